@@ -1,0 +1,27 @@
+#include "ChartFile.h"
+
+#include "FileIo.h"
+
+namespace quorl {
+
+Status WriteChartFile(const std::filesystem::path& path, const Chart& chart, const ChartTexts& texts)
+{
+    Result<std::string> bytes = formatChartText(chart, texts);
+    if (!bytes)
+        return bytes.error();
+    return writeFileAtomically(path, bytes.value());
+}
+
+Result<ChartTexts> ReadChartFile(const std::filesystem::path& path, Chart& chart)
+{
+    Result<std::string> bytes = readWholeFile(path);
+    if (!bytes)
+        return bytes.error();
+    Result<ChartFileContent> content = parseChartText(bytes.value());
+    if (!content)
+        return content.error();
+    loadChart(chart, content.value());
+    return std::move(content).value().texts;
+}
+
+}  // namespace quorl

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+
+#include "Chart.h"
+#include "ChartText.h"
+#include "Result.h"
+
+namespace quorl {
+
+// Writes `chart` and `texts` as a chart text file at `path`, replacing it all or nothing.
+// Nothing is written when a text cannot go into the file.
+[[nodiscard]] Status WriteChartFile(const std::filesystem::path& path, const Chart& chart, const ChartTexts& texts);
+
+// Reads the chart text file at `path` into `chart` and gives back its texts. The whole file
+// is read and checked first: a file that cannot be read or is refused leaves `chart` as it
+// was, and the error says why (for a refused file, on which line).
+[[nodiscard]] Result<ChartTexts> ReadChartFile(const std::filesystem::path& path, Chart& chart);
+
+}  // namespace quorl

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Chart.h"
+#include "Result.h"
+
+// The chart text file, on memory: lines 1 to 3 the song, character and part; line 4 the
+// measure count between blanks; then one line of 16 digits per measure. CP932, CR LF.
+namespace quorl {
+
+using MeasureSteps = std::array<StepValue, kStepsPerMeasure>;
+
+// Everything a chart text file holds, checked and decoded.
+struct ChartFileContent {
+    ChartTexts texts;
+    std::int16_t maxMeasure = 0;
+    std::vector<MeasureSteps> measures;  // from measure 0; as many as the file has lines
+
+    bool operator==(const ChartFileContent&) const = default;
+};
+
+// Measure lines the reader takes: the size of the grid.
+inline constexpr int kMaxMeasureLines = kMeasureCount;
+// Line 4 must leave room for MaxMeasure + 1, which the window shows.
+inline constexpr int kLowestMeasureCount = -32768;
+inline constexpr int kHighestMeasureCount = 32766;
+
+// Checks and decodes the bytes of a chart text file. Lines may end in CR LF, LF or CR, and
+// empty lines at the very end are ignored. An error names the line and what is wrong.
+[[nodiscard]] Result<ChartFileContent> parseChartText(std::string_view bytes);
+
+// The bytes of the chart text file for `chart` and `texts`: the count line carries
+// MaxMeasure as it is, and measures 0 to min(MaxMeasure, 301) - 1 follow. Fails, naming
+// the field and the character, when a text holds a line end or a character that CP932
+// cannot hold.
+[[nodiscard]] Result<std::string> formatChartText(const Chart& chart, const ChartTexts& texts);
+
+// Puts a read chart in place: clears the grid, sets MaxMeasure, fills the measures the file
+// holds and moves the page to measure 0. CursorRow keeps its value.
+void loadChart(Chart& chart, const ChartFileContent& content);
+
+}  // namespace quorl

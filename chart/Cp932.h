@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Conversions between UTF-8 and code page 932 (Shift_JIS as Windows writes it), the
+// encoding of every file this program reads and writes.
+namespace quorl::cp932 {
+
+// Gives the text that stands in for a character CP932 cannot hold (itself encodable).
+using Replacement = std::function<std::string(char32_t codePoint)>;
+
+// A character that could not be encoded, and its place (in bytes) in the UTF-8 input.
+// Bytes that are not valid UTF-8 are reported as U+FFFD.
+struct Unencodable {
+    char32_t codePoint;
+    std::size_t offset;
+};
+
+// The CP932 bytes of `utf8`, or the first character that CP932 cannot hold.
+std::optional<std::string> encode(std::string_view utf8, Unencodable* failure = nullptr);
+
+// The CP932 bytes of `utf8`, with every character that CP932 cannot hold replaced.
+std::string encode(std::string_view utf8, const Replacement& replace);
+
+// The UTF-8 text of `bytes`, or nothing when they are not valid CP932.
+std::optional<std::string> decode(std::string_view bytes);
+
+// The number of characters (code points) in valid UTF-8 text.
+std::size_t characterCount(std::string_view utf8);
+
+// "U+1F3B5" and the character itself in quotes, for messages.
+std::string describeCharacter(char32_t codePoint);
+
+}  // namespace quorl::cp932

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace quorl {
+
+// A failure worded for the user: what went wrong and, where it helps, where.
+struct Error {
+    std::string message;
+};
+
+// Either a value or an Error. Small on purpose: checked with `if (!result)`, then
+// `value()` or `error()`; reading the wrong one is a programming error.
+template <class T>
+class [[nodiscard]] Result {
+public:
+    Result(T value) : state_(std::move(value)) {}
+    Result(Error error) : state_(std::move(error)) {}
+
+    explicit operator bool() const { return std::holds_alternative<T>(state_); }
+
+    const T& value() const& { return std::get<T>(state_); }
+    T& value() & { return std::get<T>(state_); }
+    T&& value() && { return std::get<T>(std::move(state_)); }
+    const Error& error() const { return std::get<Error>(state_); }
+
+private:
+    std::variant<T, Error> state_;
+};
+
+struct Done {};
+
+// The result of an operation that yields nothing but may fail.
+using Status = Result<Done>;
+
+}  // namespace quorl

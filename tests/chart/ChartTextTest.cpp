@@ -1,0 +1,284 @@
+#include "chart/ChartText.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "chart/Cp932.h"
+
+namespace quorl {
+namespace {
+
+std::string sixteenZeros() { return std::string(16, '0'); }
+
+TEST(ChartText, WritesTheWorkedExampleByteForByte)
+{
+    Chart chart;
+    chart.NoteGrid.set(0, 0, 1);
+    chart.NoteGrid.set(0, 4, 2);
+    chart.NoteGrid.set(0, 8, 3);
+    chart.NoteGrid.set(0, 12, 4);
+
+    const Result<std::string> bytes = formatChartText(chart, {"abc", "def", "ghi"});
+
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes.value(), "abc\r\ndef\r\nghi\r\n 2 \r\n1000200030004000\r\n" + sixteenZeros() + "\r\n");
+    EXPECT_EQ(bytes.value().size(), 56u);
+}
+
+TEST(ChartText, WritesTheStartupChartAs47Bytes)
+{
+    Chart chart;
+    chart.StartupReset();
+
+    const Result<std::string> bytes = formatChartText(chart, {});
+
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes.value(), "\r\n\r\n\r\n 2 \r\n" + sixteenZeros() + "\r\n" + sixteenZeros() + "\r\n");
+    EXPECT_EQ(bytes.value().size(), 47u);
+}
+
+struct CountLineCase {
+    friend void PrintTo(const CountLineCase& c, std::ostream* os) { *os << c.maxMeasure; }
+    int maxMeasure;
+    std::string countLine;
+    int measureLines;
+};
+
+class CountLine : public ::testing::TestWithParam<CountLineCase> {};
+
+TEST_P(CountLine, CarriesMaxMeasureAndWritesMeasuresInsideTheGrid)
+{
+    Chart chart;
+    chart.MaxMeasure = static_cast<std::int16_t>(GetParam().maxMeasure);
+
+    const Result<std::string> bytes = formatChartText(chart, {});
+
+    ASSERT_TRUE(bytes);
+    std::string expected = "\r\n\r\n\r\n" + GetParam().countLine + "\r\n";
+    for (int i = 0; i < GetParam().measureLines; ++i)
+        expected += sixteenZeros() + "\r\n";
+    EXPECT_EQ(bytes.value(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CountLine,
+                         ::testing::Values(CountLineCase{-4, "-4 ", 0}, CountLineCase{0, " 0 ", 0}, CountLineCase{1, " 1 ", 1},
+                                           CountLineCase{301, " 301 ", 301}, CountLineCase{302, " 302 ", 301},
+                                           CountLineCase{32766, " 32766 ", 301}, CountLineCase{-32768, "-32768 ", 0}));
+
+TEST(ChartText, WritesDigitsFiveToNineBackAsTheyWere)
+{
+    const std::string file = "\r\n\r\n\r\n 1 \r\n7000000000000059\r\n";
+    Result<ChartFileContent> content = parseChartText(file);
+    ASSERT_TRUE(content);
+    Chart chart;
+    loadChart(chart, content.value());
+    EXPECT_EQ(chart.NoteGrid.at(0, 0), 7);
+
+    const Result<std::string> written = formatChartText(chart, content.value().texts);
+
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written.value(), file);
+}
+
+// Texts made of characters that a chart file holds and gives back: ASCII, kana (full and
+// half width), kanji, full-width forms, with blanks at either end now and then.
+std::string randomText(std::mt19937& random)
+{
+    static const std::vector<std::string> pieces = {"a", "Z", "0", " ", "~", "\\", "&", "<", "曲", "譜", "面", "キ", "ャ", "ラ",
+                                                    "ｱ", "ｶ", "ﾞ", "ー", "：", "①", "Ⅹ", "！", "　", "♪", "㈱"};
+    std::uniform_int_distribution<std::size_t> length(0, 12);
+    std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
+    std::string text;
+    for (std::size_t i = length(random); i > 0; --i)
+        text += pieces[piece(random)];
+    return text;
+}
+
+TEST(ChartText, RoundTripsRandomCharts)
+{
+    std::mt19937 random(20261212);
+    for (int round = 0; round < 200; ++round) {
+        Chart chart;
+        const int maxMeasure = std::uniform_int_distribution<int>(0, kMeasureCount)(random);
+        chart.MaxMeasure = static_cast<std::int16_t>(maxMeasure);
+        std::uniform_int_distribution<int> value(0, 9);
+        for (int measure = 0; measure < kMeasureCount; ++measure)
+            for (int step = 0; step < kStepsPerMeasure; ++step)
+                chart.NoteGrid.set(measure, step, static_cast<StepValue>(value(random)));
+        const ChartTexts texts{randomText(random), randomText(random), randomText(random)};
+
+        const Result<std::string> bytes = formatChartText(chart, texts);
+        ASSERT_TRUE(bytes) << bytes.error().message;
+        const Result<ChartFileContent> content = parseChartText(bytes.value());
+        ASSERT_TRUE(content) << content.error().message;
+        Chart read;
+        read.CursorRow = 23;
+        read.NowMeasure = 8;
+        loadChart(read, content.value());
+
+        SCOPED_TRACE("round " + std::to_string(round));
+        EXPECT_EQ(content.value().texts, texts);
+        EXPECT_EQ(read.MaxMeasure, maxMeasure);
+        EXPECT_EQ(read.NowMeasure, 0);
+        EXPECT_EQ(read.CursorRow, 23);
+        for (int measure = 0; measure < kMeasureCount; ++measure) {
+            for (int step = 0; step < kStepsPerMeasure; ++step) {
+                const StepValue expected = measure < maxMeasure ? chart.NoteGrid.at(measure, step) : StepValue{0};
+                ASSERT_EQ(read.NoteGrid.at(measure, step), expected) << "measure " << measure << " step " << step;
+            }
+        }
+    }
+}
+
+struct CountVersusLinesCase {
+    const char* name;
+    friend void PrintTo(const CountVersusLinesCase& c, std::ostream* os) { *os << c.name; }
+    std::string file;
+    int maxMeasure;
+    std::vector<int> filledMeasures;  // measures whose step 0 holds 1
+};
+
+class CountVersusLines : public ::testing::TestWithParam<CountVersusLinesCase> {};
+
+TEST_P(CountVersusLines, FillsAsManyMeasuresAsTheFileHasLines)
+{
+    const CountVersusLinesCase& c = GetParam();
+    const Result<ChartFileContent> content = parseChartText(c.file);
+    ASSERT_TRUE(content) << content.error().message;
+    Chart chart;
+    chart.NoteGrid.set(5, 5, 4);  // cleared by the read
+
+    loadChart(chart, content.value());
+
+    EXPECT_EQ(chart.MaxMeasure, c.maxMeasure);
+    StepGrid expected;
+    for (const int measure : c.filledMeasures)
+        expected.set(measure, 0, 1);
+    EXPECT_EQ(chart.NoteGrid, expected);
+}
+
+const std::string kFilled = "1000000000000000\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CountVersusLines,
+    ::testing::Values(
+        CountVersusLinesCase{"FourWithTwoLines", "s\r\nc\r\np\r\n 4 \r\n" + kFilled + kFilled, 4, {0, 1}},
+        CountVersusLinesCase{"TwoWithFourLines", "s\r\nc\r\np\r\n 2 \r\n" + kFilled + kFilled + kFilled + kFilled, 2, {0, 1, 2, 3}},
+        CountVersusLinesCase{"NoMeasureLine", "s\r\nc\r\np\r\n 6 \r\n", 6, {}},
+        CountVersusLinesCase{"CountWithoutBlanks", "s\r\nc\r\np\r\n2\r\n" + kFilled, 2, {0}},
+        CountVersusLinesCase{"CountWithManyBlanks", "s\r\nc\r\np\r\n   -12   \r\n", -12, {}},
+        CountVersusLinesCase{"LongerMeasureLine", "s\r\nc\r\np\r\n 1 \r\n1000000000000000999 tail\r\n", 1, {0}},
+        CountVersusLinesCase{"LineFeedsOnly", "s\nc\np\n 2 \n1000000000000000\n1000000000000000\n", 2, {0, 1}},
+        CountVersusLinesCase{"CarriageReturnsOnly", "s\rc\rp\r 2 \r1000000000000000\r1000000000000000", 2, {0, 1}},
+        CountVersusLinesCase{"NoLineEndAtTheEnd", "s\r\nc\r\np\r\n 1 \r\n1000000000000000", 1, {0}},
+        CountVersusLinesCase{"EmptyLinesAtTheEnd", "s\r\nc\r\np\r\n 1 \r\n" + kFilled + "\r\n\r\n\n", 1, {0}},
+        CountVersusLinesCase{"FullGrid", "s\r\nc\r\np\r\n 301 \r\n" + [] {
+                                 std::string lines;
+                                 for (int i = 0; i < kMeasureCount; ++i)
+                                     lines += kFilled;
+                                 return lines;
+                             }(),
+                             301,
+                             [] {
+                                 std::vector<int> all;
+                                 for (int i = 0; i < kMeasureCount; ++i)
+                                     all.push_back(i);
+                                 return all;
+                             }()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChartText, ReadsTextsAsTheyStandWithBlanksAndJapanese)
+{
+    const std::string file = *cp932::encode("  曲名 ｱｲｳ ") + "\r\n\r\n" + *cp932::encode("パート") + "\r\n 0 \r\n";
+
+    const Result<ChartFileContent> content = parseChartText(file);
+
+    ASSERT_TRUE(content) << content.error().message;
+    EXPECT_EQ(content.value().texts, (ChartTexts{"  曲名 ｱｲｳ ", "", "パート"}));
+}
+
+struct RefusedCase {
+    const char* name;
+    friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+    std::string file;
+    std::string message;  // the start of the error
+};
+
+class RefusedFile : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedFile, IsRefusedWithTheLineAndTheReason)
+{
+    const Result<ChartFileContent> content = parseChartText(GetParam().file);
+
+    ASSERT_FALSE(content);
+    EXPECT_EQ(content.error().message.substr(0, GetParam().message.size()), GetParam().message) << content.error().message;
+}
+
+std::string measureLines(int count)
+{
+    std::string lines;
+    for (int i = 0; i < count; ++i)
+        lines += kFilled;
+    return lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedFile,
+    ::testing::Values(
+        RefusedCase{"Empty", "", "a chart file needs at least 4 lines"},
+        RefusedCase{"ThreeLines", "s\r\nc\r\np\r\n", "a chart file needs at least 4 lines (song, character, part and measure count), this one has 3"},
+        RefusedCase{"CountNotANumber", "s\r\nc\r\np\r\n two \r\n", "line 4: the measure count must be a whole number, this line holds \" two \""},
+        RefusedCase{"CountEmpty", "s\r\nc\r\np\r\n   \r\n" + kFilled, "line 4: the measure count must be a whole number"},
+        RefusedCase{"CountWithPlus", "s\r\nc\r\np\r\n+2\r\n", "line 4: the measure count must be a whole number"},
+        RefusedCase{"CountWithDecimals", "s\r\nc\r\np\r\n2.0\r\n", "line 4: the measure count must be a whole number"},
+        RefusedCase{"CountWithTwoNumbers", "s\r\nc\r\np\r\n 2 3 \r\n", "line 4: the measure count must be a whole number"},
+        RefusedCase{"CountTooLarge", "s\r\nc\r\np\r\n 32767 \r\n", "line 4: the measure count must lie between -32768 and 32766, this line holds 32767"},
+        RefusedCase{"CountTooSmall", "s\r\nc\r\np\r\n-32769\r\n", "line 4: the measure count must lie between -32768 and 32766"},
+        RefusedCase{"CountHuge", "s\r\nc\r\np\r\n99999999999999999999999\r\n", "line 4: the measure count must lie between"},
+        RefusedCase{"ShortMeasureLine", "s\r\nc\r\np\r\n 3 \r\n" + kFilled + kFilled + "100000000000\r\n",
+                    "line 7: a measure line needs 16 digits, this one has 12 characters"},
+        RefusedCase{"EmptyMeasureLineInside", "s\r\nc\r\np\r\n 2 \r\n\r\n" + kFilled, "line 5: a measure line needs 16 digits, this one has 0 characters"},
+        RefusedCase{"LetterInMeasureLine", "s\r\nc\r\np\r\n 1 \r\n10000a0000000000\r\n",
+                    "line 5: a measure line must begin with 16 digits 0 to 9, character 6 is \"a\""},
+        RefusedCase{"BlankInMeasureLine", "s\r\nc\r\np\r\n 1 \r\n 000000000000000\r\n", "line 5: a measure line must begin with 16 digits 0 to 9, character 1 is \" \""},
+        RefusedCase{"KanjiInMeasureLine", "s\r\nc\r\np\r\n 1 \r\n000\x8B\xC8" "000000000000\r\n",
+                    "line 5: a measure line must begin with 16 digits 0 to 9, character 4 is \"曲\""},
+        RefusedCase{"TooManyMeasureLines", "s\r\nc\r\np\r\n 302 \r\n" + measureLines(302),
+                    "line 306: a chart holds at most 301 measures, this file has 302 measure lines"},
+        RefusedCase{"NotShiftJisInTitle", "s\x80t\r\nc\r\np\r\n 0 \r\n", "line 1: this line holds bytes that are not Shift_JIS"},
+        RefusedCase{"CutDoubleByteInPart", "s\r\nc\r\np\x8B\r\n 0 \r\n", "line 3: this line holds bytes that are not Shift_JIS"},
+        RefusedCase{"NotShiftJisAfterTheDigits", "s\r\nc\r\np\r\n 1 \r\n" "0000000000000000\x85\x40\r\n",
+                    "line 5: this line holds bytes that are not Shift_JIS"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct UnwritableTextCase {
+    const char* name;
+    friend void PrintTo(const UnwritableTextCase& c, std::ostream* os) { *os << c.name; }
+    ChartTexts texts;
+    std::string message;
+};
+
+class UnwritableText : public ::testing::TestWithParam<UnwritableTextCase> {};
+
+TEST_P(UnwritableText, IsRefusedNamingTheFieldAndTheCharacter)
+{
+    const Result<std::string> bytes = formatChartText(Chart{}, GetParam().texts);
+
+    ASSERT_FALSE(bytes);
+    EXPECT_EQ(bytes.error().message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, UnwritableText,
+    ::testing::Values(
+        UnwritableTextCase{"Emoji", {"song 🎵", "", ""}, "the song title holds the character U+1F3B5 \"🎵\", which a Shift_JIS chart file cannot hold"},
+        UnwritableTextCase{"Hangul", {"", "한", ""}, "the character holds the character U+D55C \"한\", which a Shift_JIS chart file cannot hold"},
+        UnwritableTextCase{"YenSignThatWouldComeBackAsBackslash", {"", "", "¥100"},
+                           "the part holds the character U+00A5 \"¥\", which a Shift_JIS chart file cannot hold"},
+        UnwritableTextCase{"LineFeed", {"a\nb", "", ""}, "the song title holds a line end, which a chart file cannot hold"},
+        UnwritableTextCase{"CarriageReturn", {"", "", "a\rb"}, "the part holds a line end, which a chart file cannot hold"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quorl
