@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "chart/Chart.h"
+#include "chart/Result.h"
+
+// The HTML chart page: the texts at the top, then every measure as 16 rows of coloured
+// table cells, four measures to a column and ten columns to a band, then a footer with the
+// program's version. CP932, CR LF.
+namespace quorl {
+
+struct Version {
+    int major;
+    int minor;
+    int revision;
+};
+
+// The version of this program, as the footer shows it.
+Version programVersion();
+
+// The bytes of the page. The texts are HTML-escaped, and a character CP932 cannot hold is
+// written as a numeric character reference. A step value outside 0 to 4 is drawn as an
+// empty step. Measures 0 to min(MaxMeasure, 301) - 1 are drawn; none when MaxMeasure <= 0.
+std::string renderHtmlPage(const Chart& chart, const ChartTexts& texts, Version version = programVersion());
+
+// The number of lines of a page that draws `measures` measures.
+int htmlPageLineCount(int measures);
+
+// Writes the page to `path`, replacing it all or nothing.
+[[nodiscard]] Status WriteHtmlPage(const std::filesystem::path& path, const Chart& chart, const ChartTexts& texts);
+
+}  // namespace quorl

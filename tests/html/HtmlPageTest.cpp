@@ -1,0 +1,222 @@
+#include "html/HtmlPage.h"
+
+#include <gtest/gtest.h>
+
+#include "chart/Cp932.h"
+#include "support/TempDir.h"
+
+namespace quorl {
+namespace {
+
+std::vector<std::string> splitCrLfLines(const std::string& page)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < page.size()) {
+        const std::size_t end = page.find("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(page.substr(start) + "<no line end>");
+            break;
+        }
+        lines.push_back(page.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+std::string joinCrLf(const std::vector<std::string>& lines)
+{
+    std::string page;
+    for (const std::string& line : lines)
+        page += line + "\r\n";
+    return page;
+}
+
+Chart workedExampleChart()
+{
+    Chart chart;
+    chart.MaxMeasure = 2;
+    chart.NoteGrid.set(0, 0, 1);
+    chart.NoteGrid.set(0, 1, 2);
+    chart.NoteGrid.set(0, 2, 3);
+    chart.NoteGrid.set(0, 3, 4);
+    return chart;
+}
+
+const std::string kSpacerRow = "<TR><TH colspan=6>&nbsp;</TH></TR>";
+const std::string kEmptyRow = "<TR><TD colspan=4>&nbsp;</TD></TR>";
+const std::string kFrame = "<TD style=background-color:#000000 rowspan=16></TD>";
+
+TEST(HtmlPage, WritesTheWorkedExampleByteForByte)
+{
+    std::vector<std::string> expected = {
+        "<HTML><HEAD>",
+        "<STYLE TYPE=\"text/css\">",
+        "<!--",
+        "td{background-color:#808080;font-size:2pt;}",
+        "td.yellow{background-color:#FFFF00;font-size:2pt;}",
+        "td.red{background-color:#FF0000;font-size:2pt;}",
+        "td.blue{background-color:#0000FF;font-size:2pt;}",
+        "td.green{background-color:#00FF00;font-size:2pt;}",
+        "td.white{background-color:#F8F8F8;font-size:2pt;}",
+        "th{background-color:#80FFFF;font-size:1pt;}",
+        "td.black{background-color:#000000;}",
+        "--></STYLE><TITLE>S / C / P</TITLE></HEAD>",
+        "<BODY bgcolor=#000000 style=color:white>",
+        "",
+        "\x8B\xC8\x81\x46S<BR>\x83\x4C\x83\x83\x83\x89\x81\x46" "C<BR>\x83\x70\x81\x5B\x83\x67\x81\x46P<BR><BR>",
+        "<TABLE width=100%><TR><TD valign=top class=\"black\"><TABLE width=60pt valign=top>",
+        kSpacerRow,
+        "<TR>" + kFrame + "<TD class=\"white\"width=25%>&nbsp;</TD><TD class=\"yellow\"colspan=3></TD>" + kFrame + "</TR>",
+        "<TR><TD class=\"red\" width=25%>&nbsp;</TD><TD class=\"white\" width=25%></TD><TD class=\"red\" colspan=2></TD></TR>",
+        "<TR><TD class=\"blue\" width=50% colspan=2>&nbsp;</TD><TD class=\"white\" width=25%></TD><TD class=\"blue\">&nbsp;</TD></TR>",
+        "<TR><TD class=\"green\" width=75% colspan=3>&nbsp;</TD><TD class=\"white\" width=25%></TD></TR>",
+    };
+    for (int step = 4; step < 16; ++step)
+        expected.push_back(kEmptyRow);
+    expected.push_back(kSpacerRow);
+    expected.push_back("<TR>" + kFrame + "<TD colspan=4>&nbsp;</TD>" + kFrame + "</TR>");
+    for (int step = 1; step < 16; ++step)
+        expected.push_back(kEmptyRow);
+    expected.push_back(kSpacerRow);
+    expected.push_back("</TD></TR></table></td></tr></table>");
+    expected.push_back("<BR>Made with QuorltoHTML Ver1.04(c) the QuorltoHTML contributors");
+
+    const std::string page = renderHtmlPage(workedExampleChart(), {"S", "C", "P"}, Version{1, 0, 4});
+
+    EXPECT_EQ(splitCrLfLines(page), expected);
+    EXPECT_EQ(expected.size(), 53u);
+    EXPECT_EQ(page.size(), 2468u);
+    EXPECT_EQ(page, joinCrLf(expected));
+}
+
+TEST(HtmlPage, UsesTheProgramVersionInTheFooter)
+{
+    const std::vector<std::string> lines = splitCrLfLines(renderHtmlPage(Chart{}, {}));
+    EXPECT_EQ(lines.back(), "<BR>Made with QuorltoHTML Ver1.04(c) the QuorltoHTML contributors");
+}
+
+TEST(HtmlPage, WritesARevisionOfTwoDigitsRightAfterTheMinor)
+{
+    const std::vector<std::string> lines = splitCrLfLines(renderHtmlPage(Chart{}, {}, Version{1, 2, 13}));
+    EXPECT_EQ(lines.back(), "<BR>Made with QuorltoHTML Ver1.213(c) the QuorltoHTML contributors");
+}
+
+TEST(HtmlPage, WritesEmptyTextsAsNothingBetweenTheSeparators)
+{
+    const std::vector<std::string> lines = splitCrLfLines(renderHtmlPage(Chart{}, {}));
+    EXPECT_EQ(lines[11], "--></STYLE><TITLE> /  / </TITLE></HEAD>");
+    EXPECT_EQ(lines[14], "\x8B\xC8\x81\x46<BR>\x83\x4C\x83\x83\x83\x89\x81\x46<BR>\x83\x70\x81\x5B\x83\x67\x81\x46<BR><BR>");
+}
+
+struct LayoutCase {
+    int maxMeasure;
+    int lines;
+    int columnBreaks;
+    int bandBreaks;
+    int firstBreakLine;  // 1-based; 0 when there is none
+    std::string lineBeforeClosing;
+    friend void PrintTo(const LayoutCase& c, std::ostream* os) { *os << "M=" << c.maxMeasure; }
+};
+
+class PageLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+const std::string kColumnBreak = "    </TABLE></TD><TD valign=top class=\"black\"><TABLE width=60pt valign=top>";
+const std::string kBandBreak =
+    "    </TABLE></TD><tr><td valign=top class=\"black\"><BR><BR><BR><BR>&nbsp;</td></tr><tr><TD class=\"black\" valign=top><TABLE width=60pt valign=top>";
+
+TEST_P(PageLayout, BreaksColumnsAfterFourMeasuresAndBandsAfterForty)
+{
+    const LayoutCase& c = GetParam();
+    Chart chart;
+    chart.MaxMeasure = static_cast<std::int16_t>(c.maxMeasure);
+
+    const std::vector<std::string> lines = splitCrLfLines(renderHtmlPage(chart, {}));
+
+    EXPECT_EQ(static_cast<int>(lines.size()), c.lines);
+    EXPECT_EQ(htmlPageLineCount(std::clamp(c.maxMeasure, 0, 301)), c.lines);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), kColumnBreak), c.columnBreaks);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), kBandBreak), c.bandBreaks);
+    const auto firstBreak = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l == kColumnBreak || l == kBandBreak; });
+    EXPECT_EQ(firstBreak == lines.end() ? 0 : static_cast<int>(firstBreak - lines.begin()) + 1, c.firstBreakLine);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[lines.size() - 3], c.lineBeforeClosing);
+    EXPECT_EQ(lines[lines.size() - 2], "</TD></TR></table></td></tr></table>");
+    // Every measure starts with a spacer row and carries its frame on step 0 only.
+    const int measures = std::clamp(c.maxMeasure, 0, 301);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find(kFrame) != std::string::npos; }), measures);
+}
+
+const std::string kInfoTable = "<TABLE width=100%><TR><TD valign=top class=\"black\"><TABLE width=60pt valign=top>";
+
+INSTANTIATE_TEST_SUITE_P(Lengths, PageLayout,
+                         ::testing::Values(LayoutCase{0, 18, 0, 0, 0, kInfoTable}, LayoutCase{2, 53, 0, 0, 0, kSpacerRow},
+                                           LayoutCase{4, 88, 1, 0, 86, kColumnBreak}, LayoutCase{5, 106, 1, 0, 86, kSpacerRow},
+                                           LayoutCase{40, 718, 9, 1, 86, kBandBreak}, LayoutCase{44, 788, 10, 1, 86, kColumnBreak},
+                                           LayoutCase{301, 5286, 68, 7, 86, kSpacerRow}, LayoutCase{302, 5286, 68, 7, 86, kSpacerRow},
+                                           LayoutCase{32766, 5286, 68, 7, 86, kSpacerRow}, LayoutCase{-4, 18, 0, 0, 0, kInfoTable}));
+
+TEST(HtmlPage, PutsTheBandBreakAfterTheFortiethMeasure)
+{
+    Chart chart;
+    chart.MaxMeasure = 44;
+    const std::vector<std::string> lines = splitCrLfLines(renderHtmlPage(chart, {}));
+    // 16 lines of head and info, 40 measures of 17 lines, 10 column ends of a spacer and a break.
+    EXPECT_EQ(lines[16 + 40 * 17 + 10 * 2 - 1], kBandBreak);
+    EXPECT_EQ(lines[16 + 40 * 17 + 10 * 2 - 2], kSpacerRow);
+}
+
+TEST(HtmlPage, DrawsStepValuesWithoutCellsAsEmptySteps)
+{
+    Chart chart;
+    chart.MaxMeasure = 1;
+    chart.NoteGrid.set(0, 0, 5);
+    chart.NoteGrid.set(0, 1, 6);
+    chart.NoteGrid.set(0, 2, 9);
+    chart.NoteGrid.set(0, 3, -1);
+    chart.NoteGrid.set(0, 4, 32767);
+
+    const std::vector<std::string> lines = splitCrLfLines(renderHtmlPage(chart, {}));
+
+    EXPECT_EQ(lines[17], "<TR>" + kFrame + "<TD colspan=4>&nbsp;</TD>" + kFrame + "</TR>");
+    for (int step = 1; step <= 4; ++step)
+        EXPECT_EQ(lines[17 + static_cast<std::size_t>(step)], kEmptyRow) << "step " << step;
+}
+
+TEST(HtmlPage, EscapesMarkupAndReferencesWhatShiftJisCannotHold)
+{
+    const ChartTexts texts{"<script>alert(\"x\")</script>", "A&B ¥ 🎵", "曲>"};
+
+    const std::vector<std::string> lines = splitCrLfLines(renderHtmlPage(Chart{}, texts));
+
+    EXPECT_EQ(lines[11], "--></STYLE><TITLE>&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; / A&amp;B &#xA5; &#x1F3B5; / \x8B\xC8&gt;</TITLE></HEAD>");
+    EXPECT_EQ(lines[14], "\x8B\xC8\x81\x46&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt;<BR>\x83\x4C\x83\x83\x83\x89\x81\x46"
+                         "A&amp;B &#xA5; &#x1F3B5;<BR>\x83\x70\x81\x5B\x83\x67\x81\x46\x8B\xC8&gt;<BR><BR>");
+}
+
+TEST(HtmlPage, WritesThePageToAFile)
+{
+    testing::TempDir dir;
+    testing::writeBytes(dir / "page.html", "an old page");
+
+    ASSERT_TRUE(WriteHtmlPage(dir / "page.html", workedExampleChart(), {"S", "C", "P"}));
+
+    EXPECT_EQ(testing::readBytes(dir / "page.html"), renderHtmlPage(workedExampleChart(), {"S", "C", "P"}));
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"page.html"});
+}
+
+TEST(HtmlPage, LeavesTheOldPageWhenItCannotWrite)
+{
+    testing::TempDir dir;
+    testing::writeBytes(dir / "page.html", "an old page");
+
+    const Status written = WriteHtmlPage(dir / "missing" / "page.html", workedExampleChart(), {});
+
+    ASSERT_FALSE(written);
+    EXPECT_NE(written.error().message.find("No such file or directory"), std::string::npos);
+    EXPECT_EQ(testing::readBytes(dir / "page.html"), "an old page");
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"page.html"});
+}
+
+}  // namespace
+}  // namespace quorl
