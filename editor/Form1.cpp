@@ -1,0 +1,247 @@
+#include "Form1.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextStream>
+#include <QWindow>
+
+#include "ImageBox.h"
+#include "KeyCodes.h"
+
+namespace {
+
+constexpr int kClientWidth = 444;
+constexpr int kClientHeight = 529;
+constexpr int kRowLeft = 14;
+constexpr int kFirstRowTop = 28;
+constexpr int kRowWidth = 150;
+constexpr int kRowHeight = 15;
+constexpr int kMiddleBarHeight = 6;
+constexpr int kMarkerWidth = 14;
+constexpr std::array<int, 2> kMarkerLefts = {0, 164};
+constexpr std::array<int, 3> kBarTops = {23, 268, 514};
+constexpr QRgb kMarkerColour = qRgb(255, 128, 0);
+
+template <class Widget>
+Widget* place(Widget* widget, const QString& name, QRect geometry)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+// Tahoma where the system has it; otherwise a face of much the same width, so that the
+// captions fit the places laid out for Tahoma.
+QFont tahoma(int pointSize)
+{
+    QFont font(QStringLiteral("Tahoma"), pointSize, QFont::Bold);
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+// A text box holds one line: a line end pasted into it is taken out again, so that no
+// text can carry one into a file.
+void keepOnOneLine(QLineEdit* box)
+{
+    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+        if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+            return;
+        QString oneLine = text;
+        oneLine.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+        const int cursor = box->cursorPosition() - static_cast<int>(text.size() - oneLine.size());
+        box->setText(oneLine);
+        box->setCursorPosition(std::max(0, cursor));
+    });
+}
+
+}  // namespace
+
+Form1::Form1(const QString& pictureFolder, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setWindowTitle(QStringLiteral("QuorltoHTML 譜面入力簡易エディタ"));
+    setFixedSize(kClientWidth, kClientHeight);
+    createControls();
+    arrangeTabOrder();
+    Form_Load(pictureFolder);
+
+    connect(qApp, &QApplication::focusChanged, this, &Form1::onFocusChanged);
+    create();
+    windowHandle()->installEventFilter(this);
+    picF[0]->setFocus();
+}
+
+int Form1::rowTop(int row)
+{
+    return kFirstRowTop + kRowHeight * row + kMiddleBarHeight * (row / quorl::kStepsPerMeasure);
+}
+
+void Form1::createControls()
+{
+    for (std::size_t i = 0; i < picBar.size(); ++i)
+        picBar[i] = place(new ImageBox(this), QStringLiteral("picBar%1").arg(i), QRect(0, kBarTops[i], 180, 6));
+    for (int row = 0; row < quorl::kPageRows; ++row) {
+        ImageBox* box = place(new ImageBox(this), QStringLiteral("picF%1").arg(row), QRect(kRowLeft, rowTop(row), kRowWidth, kRowHeight));
+        connect(box, &ImageBox::mousePressed, this, [this, row](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF at) {
+            const int Button = button == Qt::LeftButton ? 1 : button == Qt::RightButton ? 2 : button == Qt::MiddleButton ? 4 : static_cast<int>(button);
+            picF_MouseDown(row, Button, quorl::keys::shiftMask(modifiers), static_cast<float>(at.x()), static_cast<float>(at.y()));
+        });
+        picF[static_cast<std::size_t>(row)] = box;
+    }
+    QPixmap marker(kMarkerWidth, kRowHeight);
+    marker.fill(QColor(kMarkerColour));
+    for (std::size_t i = 0; i < picKN.size(); ++i) {
+        picKN[i] = place(new ImageBox(this), QStringLiteral("picKN%1").arg(i), QRect(kMarkerLefts[i], kFirstRowTop, kMarkerWidth, kRowHeight));
+        picKN[i]->setPicture(marker);
+    }
+
+    const auto label = [this](int index, const QString& caption, QRect geometry) {
+        QLabel* l = place(new QLabel(caption, this), QStringLiteral("Label1_%1").arg(index), geometry);
+        l->setFont(tahoma(12));
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Label1[static_cast<std::size_t>(index)] = l;
+    };
+    const auto textBox = [this](const QString& name, QRect geometry) {
+        QLineEdit* box = place(new QLineEdit(this), name, geometry);
+        box->setTextMargins(0, 0, 0, 0);
+        keepOnOneLine(box);
+        return box;
+    };
+    const auto button = [this](const QString& name, const QString& caption, QRect geometry) {
+        QPushButton* b = place(new QPushButton(caption, this), name, geometry);
+        b->setAutoDefault(true);  // Enter presses the focused button, as Space does
+        return b;
+    };
+    const auto counter = [this](const QString& name, QRect geometry) {
+        QLabel* l = place(new QLabel(this), name, geometry);
+        l->setFont(tahoma(12));
+        l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        return l;
+    };
+
+    label(2, QStringLiteral("Song:"), QRect(236, 20, 49, 21));
+    txtSong = textBox(QStringLiteral("txtSong"), QRect(288, 24, 141, 18));
+    label(3, QStringLiteral("Charactor:"), QRect(196, 44, 89, 21));
+    txtChara = textBox(QStringLiteral("txtChara"), QRect(288, 48, 141, 18));
+    label(4, QStringLiteral("Part:"), QRect(240, 68, 45, 21));
+    txtPart = textBox(QStringLiteral("txtPart"), QRect(288, 72, 141, 18));
+
+    label(0, QStringLiteral("Now:"), QRect(196, 116, 41, 21));
+    cmdBack = button(QStringLiteral("cmdBack"), QStringLiteral("<"), QRect(240, 116, 21, 21));
+    lblNow = counter(QStringLiteral("lblNow"), QRect(264, 116, 37, 17));
+    cmdNext = button(QStringLiteral("cmdNext"), QStringLiteral(">"), QRect(304, 116, 21, 21));
+    label(1, QStringLiteral("Max:"), QRect(196, 152, 41, 21));
+    cmdBackM = button(QStringLiteral("cmdBackM"), QStringLiteral("<"), QRect(240, 152, 21, 21));
+    lblMax = counter(QStringLiteral("lblMax"), QRect(264, 152, 37, 17));
+    cmdNextM = button(QStringLiteral("cmdNextM"), QStringLiteral(">"), QRect(304, 152, 21, 21));
+
+    cmdOpen = button(QStringLiteral("cmdOpen"), QStringLiteral("&Open"), QRect(188, 192, 73, 21));
+    cmdSave = button(QStringLiteral("cmdSave"), QStringLiteral("&Save"), QRect(268, 192, 73, 21));
+    cmdHTML = button(QStringLiteral("cmdHTML"), QStringLiteral("&HTML"), QRect(348, 192, 73, 21));
+    for (QPushButton* b : {cmdOpen, cmdSave, cmdHTML})
+        b->setFont(tahoma(9));
+
+    connect(cmdBack, &QPushButton::clicked, this, &Form1::cmdBack_Click);
+    connect(cmdNext, &QPushButton::clicked, this, &Form1::cmdNext_Click);
+    connect(cmdBackM, &QPushButton::clicked, this, &Form1::cmdBackM_Click);
+    connect(cmdNextM, &QPushButton::clicked, this, &Form1::cmdNextM_Click);
+}
+
+void Form1::arrangeTabOrder()
+{
+    std::vector<QWidget*> order;
+    order.push_back(picF[0]);
+    order.push_back(picBar[0]);
+    for (int row = 1; row <= 15; ++row)
+        order.push_back(picF[static_cast<std::size_t>(row)]);
+    order.push_back(picBar[1]);
+    for (int row = 16; row <= 31; ++row)
+        order.push_back(picF[static_cast<std::size_t>(row)]);
+    order.insert(order.end(), {picBar[2], cmdBack, cmdNext, cmdNextM, cmdBackM, txtSong, txtChara, txtPart, cmdOpen, cmdSave, picKN[0],
+                               picKN[1], cmdHTML});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void Form1::Form_Load(const QString& pictureFolder)
+{
+    LoadedPictures loaded = loadPagePictures(pictureFolder);
+    pictures_ = std::move(loaded.pictures);
+    QTextStream warnings(stderr);
+    for (const QString& warning : loaded.warnings)
+        warnings << warning << Qt::endl;
+    for (ImageBox* bar : picBar)
+        bar->setPicture(pictures_.bar);
+
+    chart_.StartupReset();
+    PutQuorl();
+    showCounters();
+}
+
+void Form1::PutQuorl()
+{
+    for (int row = 0; row < quorl::kPageRows; ++row)
+        picF[static_cast<std::size_t>(row)]->setPicture(pictures_.tileOf(chart_.pageRowStep(row)));
+    const int top = rowTop(chart_.CursorRow);
+    for (std::size_t i = 0; i < picKN.size(); ++i)
+        picKN[i]->move(kMarkerLefts[i], top);
+}
+
+void Form1::showCounters()
+{
+    updateLblNow();
+    updateLblMax();
+}
+
+void Form1::updateLblNow()
+{
+    lblNow->setText(QString::number(chart_.NowMeasure + 1));
+}
+
+void Form1::updateLblMax()
+{
+    lblMax->setText(QString::number(chart_.MaxMeasure + 1));
+}
+
+void Form1::focusFirstRow()
+{
+    picF[0]->setFocus(Qt::OtherFocusReason);
+}
+
+bool Form1::switchesKeyPreview(const QWidget* widget) const
+{
+    for (const QWidget* control : {static_cast<const QWidget*>(txtSong), static_cast<const QWidget*>(txtChara),
+                                   static_cast<const QWidget*>(txtPart)})
+        if (widget == control)
+            return true;
+    for (const QPushButton* button : {cmdBack, cmdNext, cmdBackM, cmdNextM, cmdOpen, cmdSave, cmdHTML})
+        if (widget == button)
+            return true;
+    return false;
+}
+
+// txtSong_GotFocus, cmdBack_LostFocus and the rest: the ten text boxes and buttons share one
+// rule, the control that loses the focus first.
+void Form1::onFocusChanged(QWidget* old, QWidget* now)
+{
+    if (switchesKeyPreview(old))
+        KeyPreview = true;
+    if (switchesKeyPreview(now))
+        KeyPreview = false;
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    // Watching the window rather than the widgets sees every key press once, before the
+    // focused control; returning false hands it on to that control unchanged.
+    if (KeyPreview && watched == windowHandle() && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        Form_KeyDown(quorl::keys::virtualKeyCode(*key), quorl::keys::shiftMask(key->modifiers()));
+    }
+    return QWidget::eventFilter(watched, event);
+}

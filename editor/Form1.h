@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+#include "PagePictures.h"
+#include "chart/Chart.h"
+
+class ImageBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The editor's one window: the page of two measures on the left (32 row boxes between three
+// bars, with a cursor marker on either side), the chart's texts, counters and buttons on the
+// right. It owns the chart and its editing state.
+//
+// Key preview: while it is on, every key press reaches Form_KeyDown before the focused
+// control sees it. The text boxes and buttons switch it off while they hold the focus, so
+// that typing a title edits only the title; the image boxes leave it as it is.
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // Builds the window and runs the start-up: the pictures from `pictureFolder`, the
+    // start-up reset, the first page and the counter labels.
+    explicit Form1(const QString& pictureFolder, QWidget* parent = nullptr);
+
+    // The document and its editing state. Whoever changes it from outside calls
+    // showCounters() and PutQuorl() to bring the window in line.
+    const quorl::Chart& chart() const { return chart_; }
+    quorl::Chart& chart() { return chart_; }
+
+    bool keyPreview() const { return KeyPreview; }
+    const PagePictures& pictures() const { return pictures_; }
+
+    // Handlers, each run to its end on the window's thread.
+    void Form_KeyDown(int KeyCode, int Shift);
+    void picF_MouseDown(int Index, int Button, int Shift, float X, float Y);
+    void cmdBack_Click();
+    void cmdNext_Click();
+    void cmdBackM_Click();
+    void cmdNextM_Click();
+
+    // Shows the page: the tile of every page row in its row box, the markers beside the
+    // cursor row. The one redraw of the page.
+    void PutQuorl();
+
+    // Sets both counter labels from the counters.
+    void showCounters();
+
+    // The top of the row box of page row `row`, and so of the markers beside it.
+    static int rowTop(int row);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load(const QString& pictureFolder);
+    void createControls();
+    void arrangeTabOrder();
+
+    void writeStep(quorl::StepValue value);
+    void CursorDown();
+    void CursorUp();
+    void PageForward();
+    void PageBack();
+    bool pageFitsAt(int nowMeasure) const;
+
+    void updateLblNow();
+    void updateLblMax();
+    void focusFirstRow();
+    void onFocusChanged(QWidget* old, QWidget* now);
+    bool switchesKeyPreview(const QWidget* widget) const;
+
+    quorl::Chart chart_;
+    PagePictures pictures_;
+    bool KeyPreview = true;
+
+    std::array<ImageBox*, quorl::kPageRows> picF{};
+    std::array<ImageBox*, 3> picBar{};
+    std::array<ImageBox*, 2> picKN{};
+    std::array<QLabel*, 5> Label1{};
+    QLabel* lblNow = nullptr;
+    QLabel* lblMax = nullptr;
+    QLineEdit* txtSong = nullptr;
+    QLineEdit* txtChara = nullptr;
+    QLineEdit* txtPart = nullptr;
+    QPushButton* cmdBack = nullptr;
+    QPushButton* cmdNext = nullptr;
+    QPushButton* cmdBackM = nullptr;
+    QPushButton* cmdNextM = nullptr;
+    QPushButton* cmdOpen = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdHTML = nullptr;
+};

@@ -1,0 +1,56 @@
+#include "PagePictures.h"
+
+#include <QDir>
+#include <QImage>
+#include <QImageReader>
+
+#include "pic/TileArt.h"
+
+namespace {
+
+QPixmap toPixmap(const quorl::pic::Raster& raster)
+{
+    QImage image(raster.width, raster.height, QImage::Format_RGB32);
+    for (int y = 0; y < raster.height; ++y)
+        for (int x = 0; x < raster.width; ++x)
+            image.setPixel(x, y, 0xFF000000u | raster.at(x, y));
+    return QPixmap::fromImage(image);
+}
+
+QPixmap loadPicture(const QString& path, QSize size, const quorl::pic::Raster& builtIn, QStringList& warnings)
+{
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    QString problem;
+    if (image.isNull())
+        problem = reader.errorString().toLower();
+    else if (image.size() != size)
+        problem = QStringLiteral("it is %1 × %2 pixels, not %3 × %4").arg(image.width()).arg(image.height()).arg(size.width()).arg(size.height());
+    if (problem.isEmpty())
+        return QPixmap::fromImage(image);
+    warnings << QStringLiteral("quorltohtml: warning: cannot use the picture %1 (%2); using a built-in one").arg(QDir::toNativeSeparators(path), problem);
+    return toPixmap(builtIn);
+}
+
+}  // namespace
+
+const QPixmap& PagePictures::tileOf(quorl::StepValue value) const
+{
+    if (value < 0 || value >= static_cast<int>(tiles.size()))
+        return unknownTile;
+    return tiles[static_cast<std::size_t>(value)];
+}
+
+LoadedPictures loadPagePictures(const QString& folder)
+{
+    namespace pic = quorl::pic;
+    LoadedPictures loaded;
+    const QDir dir(folder);
+    for (int value = 0; value < static_cast<int>(loaded.pictures.tiles.size()); ++value) {
+        loaded.pictures.tiles[static_cast<std::size_t>(value)] =
+            loadPicture(dir.filePath(QString::number(value) + ".bmp"), QSize(pic::kTileWidth, pic::kTileHeight), pic::stepTile(value), loaded.warnings);
+    }
+    loaded.pictures.unknownTile = toPixmap(pic::unknownStepTile());
+    loaded.pictures.bar = loadPicture(dir.filePath("bar.bmp"), QSize(pic::kBarWidth, pic::kBarHeight), pic::measureBar(), loaded.warnings);
+    return loaded;
+}

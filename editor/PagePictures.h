@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPixmap>
+#include <QStringList>
+
+#include <array>
+
+#include "chart/Chart.h"
+
+// The pictures of the page: a step tile for each step value 0 to 4, one for any other
+// value, and the measure bar.
+struct PagePictures {
+    std::array<QPixmap, 5> tiles;
+    QPixmap unknownTile;
+    QPixmap bar;
+
+    // The tile of `value`; values without a tile of their own get the unknown tile.
+    const QPixmap& tileOf(quorl::StepValue value) const;
+};
+
+struct LoadedPictures {
+    PagePictures pictures;
+    QStringList warnings;  // one line for every file that was missing or unusable
+};
+
+// Loads 0.bmp to 4.bmp and bar.bmp from `folder`. A file that is missing, unreadable or of
+// the wrong size is replaced by the built-in picture of the same meaning, with a warning.
+LoadedPictures loadPagePictures(const QString& folder);

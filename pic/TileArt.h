@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The pictures of the page, drawn in code: the generator writes them as the files in pic/,
+// and the editor falls back on them when a file is missing or unusable. Free of Qt.
+namespace quorl::pic {
+
+inline constexpr int kTileWidth = 150;
+inline constexpr int kTileHeight = 15;
+inline constexpr int kBarWidth = 180;
+inline constexpr int kBarHeight = 6;
+
+// An image as rows of 0xRRGGBB pixels, top row first.
+struct Raster {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    void set(int x, int y, std::uint32_t rgb) { pixels[static_cast<std::size_t>(y * width + x)] = rgb; }
+};
+
+// The pixel columns of lane 1 to 4 in a row, both ends included: where a click lands on
+// that lane, and where its note is drawn.
+struct LaneColumns {
+    int first;
+    int last;
+};
+LaneColumns laneColumns(int lane);
+
+// The colour of lane 1 to 4, as on the HTML page: yellow, red, blue, green.
+std::uint32_t laneColour(int lane);
+
+// Step tile 0 (empty) to 4 (a note in that lane).
+Raster stepTile(int value);
+
+// The tile of a step value that has no picture of its own (5 to 9 from a chart file).
+Raster unknownStepTile();
+
+// The measure bar above, between and below the two measures of the page.
+Raster measureBar();
+
+// A 24-bit uncompressed BMP file of `raster`.
+std::string encodeBmp(const Raster& raster);
+
+}  // namespace quorl::pic

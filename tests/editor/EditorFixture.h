@@ -1,0 +1,86 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+#include "Form1.h"
+#include "ImageBox.h"
+
+namespace quorl::testing {
+
+// The editor's window, shown and active, with helpers that act as a user does: keys go to
+// the window (and so through its key preview), clicks go to the controls.
+class EditorWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<Form1>(pictureFolder());
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        form->findChild<ImageBox*>("picF0")->setFocus();
+    }
+
+    void TearDown() override
+    {
+        form->close();
+        form.reset();
+    }
+
+    virtual QString pictureFolder() const { return QCoreApplication::applicationDirPath() + "/pic"; }
+
+    template <class Widget = QWidget>
+    Widget* control(const QString& name) const
+    {
+        Widget* widget = form->findChild<Widget*>(name);
+        EXPECT_NE(widget, nullptr) << "no control " << name.toStdString();
+        return widget;
+    }
+
+    ImageBox* row(int index) const { return control<ImageBox>(QStringLiteral("picF%1").arg(index)); }
+    ImageBox* marker(int index) const { return control<ImageBox>(QStringLiteral("picKN%1").arg(index)); }
+    QString label(const char* name) const { return control<QLabel>(name)->text(); }
+    QPushButton* button(const char* name) const { return control<QPushButton>(name); }
+    QLineEdit* textBox(const char* name) const { return control<QLineEdit>(name); }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(form->windowHandle(), key, modifiers); }
+    void type(char key) { QTest::keyClick(form->windowHandle(), key); }
+    void pressTimes(Qt::Key key, int times)
+    {
+        for (int i = 0; i < times; ++i)
+            press(key);
+    }
+    void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    void clickTimes(const char* name, int times)
+    {
+        for (int i = 0; i < times; ++i)
+            click(button(name));
+    }
+
+    // Puts the chart in a state that the keys and buttons cannot reach quickly (a chart
+    // file can bring any of these), with the labels and the page to match.
+    void setState(int nowMeasure, int maxMeasure, int cursorRow)
+    {
+        form->chart().NowMeasure = static_cast<std::int16_t>(nowMeasure);
+        form->chart().MaxMeasure = static_cast<std::int16_t>(maxMeasure);
+        form->chart().CursorRow = static_cast<std::int16_t>(cursorRow);
+        form->showCounters();
+        form->PutQuorl();
+    }
+
+    const Chart& chart() const { return form->chart(); }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+
+    std::unique_ptr<Form1> form;
+};
+
+}  // namespace quorl::testing

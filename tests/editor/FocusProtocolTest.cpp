@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+
+#include "EditorFixture.h"
+
+namespace quorl::testing {
+namespace {
+
+using FocusProtocol = EditorWindow;
+
+TEST_F(FocusProtocol, TypingIntoATextBoxEditsOnlyTheText)
+{
+    textBox("txtSong")->setFocus();
+    EXPECT_FALSE(form->keyPreview());
+
+    type('1');
+    type('z');
+    press(Qt::Key_Down);
+
+    EXPECT_EQ(textBox("txtSong")->text(), "1z");
+    EXPECT_EQ(chart().NoteGrid, StepGrid{});
+    EXPECT_EQ(chart().CursorRow, 0);
+}
+
+TEST_F(FocusProtocol, TabbingThroughTextBoxesAndButtonsKeepsKeyPreviewOff)
+{
+    textBox("txtPart")->setFocus();
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), button("cmdOpen"));
+    EXPECT_FALSE(form->keyPreview());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), button("cmdSave"));
+    EXPECT_FALSE(form->keyPreview());
+
+    type('1');
+    EXPECT_EQ(chart().NoteGrid, StepGrid{});
+
+    press(Qt::Key_Tab);  // on to the first marker, an image box
+    EXPECT_EQ(focused(), marker(0));
+    EXPECT_TRUE(form->keyPreview());
+}
+
+TEST_F(FocusProtocol, TabOntoAButtonHoldsTheFocusThere)
+{
+    control("picBar2")->setFocus();
+    press(Qt::Key_Tab);
+
+    EXPECT_EQ(focused(), button("cmdBack"));
+    EXPECT_FALSE(form->keyPreview());
+}
+
+class AfterASmallButton : public EditorWindow, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AfterASmallButton, TheNextStepKeyEditsTheChart)
+{
+    textBox("txtChara")->setFocus();
+    click(button(GetParam()));
+
+    EXPECT_EQ(focused(), row(0));
+    EXPECT_TRUE(form->keyPreview());
+    const int rowBefore = chart().CursorRow;
+    type('v');
+    EXPECT_EQ(chart().pageRowStep(rowBefore), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, AfterASmallButton, ::testing::Values("cmdBack", "cmdNext", "cmdBackM", "cmdNextM"),
+                         [](const auto& info) { return std::string(info.param); });
+
+class OnAnImageBox : public EditorWindow, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OnAnImageBox, KeysEditTheChart)
+{
+    textBox("txtSong")->setFocus();
+    control(GetParam())->setFocus();
+    ASSERT_EQ(focused(), control(GetParam()));
+
+    type('x');
+    press(Qt::Key_Down);
+
+    EXPECT_EQ(chart().NoteGrid.at(0, 0), 2);
+    EXPECT_EQ(chart().CursorRow, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, OnAnImageBox, ::testing::Values("picBar1", "picKN0", "picKN1", "picF20"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(FocusProtocol, AClickOnARowFromATextBoxTurnsKeyPreviewOnAgain)
+{
+    textBox("txtSong")->setFocus();
+    ASSERT_FALSE(form->keyPreview());
+
+    QTest::mouseClick(row(5), Qt::LeftButton, Qt::NoModifier, QPoint(20, 7));
+
+    EXPECT_EQ(focused(), row(5));
+    EXPECT_TRUE(form->keyPreview());
+    EXPECT_EQ(chart().NoteGrid.at(0, 5), 1);
+}
+
+TEST_F(FocusProtocol, KeyPressesAreNotSwallowedByThePreview)
+{
+    // With the preview on, Tab still moves the focus: the focused control sees the key too.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), control("picBar0"));
+}
+
+struct AccessKeyCase {
+    Qt::Key key;
+    const char* button;
+    friend void PrintTo(const AccessKeyCase& c, std::ostream* os) { *os << c.button; }
+};
+
+class AccessKey : public EditorWindow, public ::testing::WithParamInterface<AccessKeyCase> {};
+
+TEST_P(AccessKey, AltAndTheUnderlinedLetterPressTheButton)
+{
+    int clicks = 0;
+    QObject::connect(button(GetParam().button), &QPushButton::clicked, [&] { ++clicks; });
+
+    press(GetParam().key, Qt::AltModifier);
+
+    QTRY_COMPARE_WITH_TIMEOUT(clicks, 1, 2000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, AccessKey,
+                         ::testing::Values(AccessKeyCase{Qt::Key_O, "cmdOpen"}, AccessKeyCase{Qt::Key_S, "cmdSave"},
+                                           AccessKeyCase{Qt::Key_H, "cmdHTML"}),
+                         [](const auto& info) { return std::string(info.param.button); });
+
+TEST_F(FocusProtocol, APastedLineEndIsTakenOutOfATextBox)
+{
+    QLineEdit* box = textBox("txtPart");
+    box->setFocus();
+    type('a');
+    QApplication::clipboard()->setText("b\r\nc\nd");
+    box->paste();
+    type('e');
+
+    EXPECT_EQ(box->text(), "abcde");
+}
+
+}  // namespace
+}  // namespace quorl::testing

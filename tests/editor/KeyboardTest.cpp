@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "EditorFixture.h"
+
+namespace quorl::testing {
+namespace {
+
+using Keyboard = EditorWindow;
+
+struct StepKeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    StepValue value;
+    friend void PrintTo(const StepKeyCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class StepKey : public EditorWindow, public ::testing::WithParamInterface<StepKeyCase> {};
+
+TEST_P(StepKey, WritesItsValueAtTheCursorAndMovesDown)
+{
+    form->chart().NoteGrid.set(0, 3, 7);  // overwritten whatever it held
+    setState(0, 2, 3);
+
+    press(GetParam().key, GetParam().modifiers);
+
+    EXPECT_EQ(chart().NoteGrid.at(0, 3), GetParam().value);
+    EXPECT_EQ(chart().CursorRow, 4);
+    EXPECT_EQ(marker(0)->y(), Form1::rowTop(4));
+    EXPECT_EQ(row(3)->picture().cacheKey(), form->pictures().tileOf(GetParam().value).cacheKey());
+    EXPECT_EQ(label("lblNow"), "1");
+    EXPECT_EQ(label("lblMax"), "3");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, StepKey,
+    ::testing::Values(StepKeyCase{"Digit0", Qt::Key_0, Qt::NoModifier, 0}, StepKeyCase{"Numpad0", Qt::Key_0, Qt::KeypadModifier, 0},
+                      StepKeyCase{"B", Qt::Key_B, Qt::NoModifier, 0}, StepKeyCase{"Digit1", Qt::Key_1, Qt::NoModifier, 1},
+                      StepKeyCase{"Numpad1", Qt::Key_1, Qt::KeypadModifier, 1}, StepKeyCase{"Z", Qt::Key_Z, Qt::NoModifier, 1},
+                      StepKeyCase{"Digit2", Qt::Key_2, Qt::NoModifier, 2}, StepKeyCase{"Numpad2", Qt::Key_2, Qt::KeypadModifier, 2},
+                      StepKeyCase{"X", Qt::Key_X, Qt::NoModifier, 2}, StepKeyCase{"Digit3", Qt::Key_3, Qt::NoModifier, 3},
+                      StepKeyCase{"Numpad3", Qt::Key_3, Qt::KeypadModifier, 3}, StepKeyCase{"C", Qt::Key_C, Qt::NoModifier, 3},
+                      StepKeyCase{"Digit4", Qt::Key_4, Qt::NoModifier, 4}, StepKeyCase{"Numpad4", Qt::Key_4, Qt::KeypadModifier, 4},
+                      StepKeyCase{"V", Qt::Key_V, Qt::NoModifier, 4}, StepKeyCase{"CtrlC", Qt::Key_C, Qt::ControlModifier, 3},
+                      StepKeyCase{"ShiftZ", Qt::Key_Z, Qt::ShiftModifier, 1}, StepKeyCase{"AltX", Qt::Key_X, Qt::AltModifier, 2},
+                      StepKeyCase{"CtrlShiftV", Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Keyboard, AShiftedDigitKeyActsAsItsDigit)
+{
+    // What an X11 keyboard sends for Shift+1: the symbol, and the digit key's scan code.
+    QKeyEvent shiftOne(QEvent::KeyPress, Qt::Key_Exclam, Qt::ShiftModifier, 10, 0x21, 1, QStringLiteral("!"));
+    QCoreApplication::sendEvent(form->windowHandle(), &shiftOne);
+
+    EXPECT_EQ(chart().NoteGrid.at(0, 0), 1);
+    EXPECT_EQ(chart().CursorRow, 1);
+}
+
+class OtherKey : public EditorWindow, public ::testing::WithParamInterface<Qt::Key> {};
+
+TEST_P(OtherKey, ChangesNothing)
+{
+    form->chart().NoteGrid.set(2, 5, 3);
+    setState(2, 6, 5);
+    const Chart before = chart();
+
+    press(GetParam());
+
+    EXPECT_EQ(chart(), before);
+    EXPECT_EQ(row(5)->picture().cacheKey(), form->pictures().tiles[3].cacheKey());
+    EXPECT_EQ(marker(0)->y(), Form1::rowTop(5));
+    EXPECT_EQ(label("lblNow"), "3");
+    EXPECT_EQ(label("lblMax"), "7");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, OtherKey, ::testing::Values(Qt::Key_5, Qt::Key_9, Qt::Key_A, Qt::Key_N, Qt::Key_Return, Qt::Key_PageDown,
+                                                          Qt::Key_Space, Qt::Key_F1, Qt::Key_Escape));
+
+TEST_F(Keyboard, ThirtyTwoStepsFillThePageAndGrowTheChartByTwoMeasures)
+{
+    for (int i = 0; i < 32; ++i)
+        type(i % 2 ? 'z' : 'x');
+
+    EXPECT_EQ(chart().NoteGrid.at(1, 15), 1) << "the 32nd step goes to step 15 of measure 1";
+    EXPECT_EQ(chart().NoteGrid.at(0, 0), 2);
+    EXPECT_EQ(chart().CursorRow, 0);
+    EXPECT_EQ(chart().MaxMeasure, 4);
+    EXPECT_EQ(chart().NowMeasure, 2);
+    EXPECT_EQ(label("lblMax"), "5");
+    EXPECT_EQ(label("lblNow"), "3");
+    for (int r = 0; r < kPageRows; ++r)
+        EXPECT_EQ(row(r)->picture().cacheKey(), form->pictures().tiles[0].cacheKey()) << "measures 2 and 3 are empty, row " << r;
+    EXPECT_EQ(marker(1)->y(), 28);
+}
+
+struct MoveCase {
+    const char* name;
+    int nowBefore, maxBefore, rowBefore;
+    Qt::Key key;
+    int nowAfter, maxAfter, rowAfter;
+    friend void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CursorAndPage : public EditorWindow, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(CursorAndPage, MovesAsTheKeySays)
+{
+    const MoveCase& c = GetParam();
+    setState(c.nowBefore, c.maxBefore, c.rowBefore);
+
+    press(c.key);
+
+    EXPECT_EQ(chart().NowMeasure, c.nowAfter);
+    EXPECT_EQ(chart().MaxMeasure, c.maxAfter);
+    EXPECT_EQ(chart().CursorRow, c.rowAfter);
+    EXPECT_EQ(label("lblNow").toInt(), c.nowAfter + 1);
+    EXPECT_EQ(label("lblMax").toInt(), c.maxAfter + 1);
+    EXPECT_EQ(marker(0)->y(), Form1::rowTop(c.rowAfter));
+    EXPECT_EQ(marker(1)->y(), Form1::rowTop(c.rowAfter));
+    EXPECT_EQ(chart().NoteGrid, StepGrid{}) << "moving writes nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, CursorAndPage,
+    ::testing::Values(MoveCase{"DownInsideThePage", 0, 2, 5, Qt::Key_Down, 0, 2, 6},
+                      MoveCase{"DownFromRow15SkipsTheBar", 0, 2, 15, Qt::Key_Down, 0, 2, 16},
+                      MoveCase{"DownOffAPageInsideTheChart", 0, 6, 31, Qt::Key_Down, 2, 6, 0},
+                      MoveCase{"DownOffTheLastPageGrowsTheChart", 4, 6, 31, Qt::Key_Down, 6, 8, 0},
+                      MoveCase{"UpInsideThePage", 2, 6, 16, Qt::Key_Up, 2, 6, 15},
+                      MoveCase{"UpOnRow0OfTheFirstPage", 0, 2, 0, Qt::Key_Up, 0, 2, 0},
+                      MoveCase{"UpOnRow0OfPage2", 2, 4, 0, Qt::Key_Up, 0, 4, 31},
+                      MoveCase{"LeftOnTheFirstPage", 0, 2, 7, Qt::Key_Left, 0, 2, 7},
+                      MoveCase{"LeftKeepsTheCursorRow", 4, 8, 7, Qt::Key_Left, 2, 8, 7},
+                      MoveCase{"RightInsideTheChart", 0, 6, 9, Qt::Key_Right, 2, 6, 9},
+                      MoveCase{"RightOnTheLastPageGrowsTheChart", 2, 4, 9, Qt::Key_Right, 4, 6, 9},
+                      MoveCase{"RightPastTheEndKeepsTheDistance", 4, 4, 0, Qt::Key_Right, 6, 6, 0},
+                      MoveCase{"RightWithAnOddChart", 0, 3, 0, Qt::Key_Right, 2, 3, 0},
+                      MoveCase{"RightAtTheEndOfTheGrid", 298, 300, 4, Qt::Key_Right, 298, 300, 4},
+                      MoveCase{"DownAtTheEndOfTheGrid", 298, 300, 31, Qt::Key_Down, 298, 300, 31},
+                      MoveCase{"RightBeforeTheEndOfTheGrid", 296, 298, 4, Qt::Key_Right, 298, 300, 4},
+                      MoveCase{"RightWithTheLongestChart", 296, 32766, 4, Qt::Key_Right, 298, 32766, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Keyboard, AStepKeyOnTheLastRowOfTheGridWritesAndStays)
+{
+    setState(298, 300, 31);
+
+    type('c');
+
+    EXPECT_EQ(chart().NoteGrid.at(299, 15), 3);
+    EXPECT_EQ(chart().CursorRow, 31);
+    EXPECT_EQ(chart().NowMeasure, 298);
+    EXPECT_EQ(chart().MaxMeasure, 300);
+    EXPECT_EQ(label("lblNow"), "299");
+    EXPECT_EQ(row(31)->picture().cacheKey(), form->pictures().tiles[3].cacheKey());
+}
+
+TEST_F(Keyboard, ReachesTheEndOfTheGridByTypingAndGoesNoFurther)
+{
+    for (int i = 0; i < 160; ++i)
+        press(Qt::Key_Right);
+
+    EXPECT_EQ(chart().NowMeasure, 298);
+    EXPECT_EQ(chart().MaxMeasure, 300);
+    EXPECT_EQ(label("lblNow"), "299");
+    EXPECT_EQ(label("lblMax"), "301");
+}
+
+TEST_F(Keyboard, LengtheningShowsWhatTheMeasuresHeld)
+{
+    form->chart().NoteGrid.set(2, 0, 4);  // beyond the chart's end
+    setState(0, 2, 0);
+
+    press(Qt::Key_Right);
+
+    EXPECT_EQ(chart().MaxMeasure, 4);
+    EXPECT_EQ(chart().NoteGrid.at(2, 0), 4);
+    EXPECT_EQ(row(0)->picture().cacheKey(), form->pictures().tiles[4].cacheKey());
+}
+
+}  // namespace
+}  // namespace quorl::testing

@@ -1,0 +1,27 @@
+#include "Lanes.h"
+
+#include <gtest/gtest.h>
+
+namespace quorl {
+namespace {
+
+struct LaneCase {
+    float x;
+    int lane;
+    friend void PrintTo(const LaneCase& c, std::ostream* os) { *os << "X=" << c.x; }
+};
+
+class LaneOfAClick : public ::testing::TestWithParam<LaneCase> {};
+
+TEST_P(LaneOfAClick, FirstRangeHoldingXWins)
+{
+    EXPECT_EQ(LaneAt(GetParam().x), GetParam().lane);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, LaneOfAClick,
+                         ::testing::Values(LaneCase{-1, 0}, LaneCase{0, 0}, LaneCase{0.5f, 0}, LaneCase{1, 1}, LaneCase{38, 1},
+                                           LaneCase{38.5f, 0}, LaneCase{39, 2}, LaneCase{75, 2}, LaneCase{75.5f, 3}, LaneCase{76, 3},
+                                           LaneCase{112, 3}, LaneCase{112.5f, 4}, LaneCase{149, 4}, LaneCase{149.5f, 0}, LaneCase{150, 0}));
+
+}  // namespace
+}  // namespace quorl
