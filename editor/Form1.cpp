@@ -60,9 +60,11 @@ void keepOnOneLine(QLineEdit* box)
 
 }  // namespace
 
-Form1::Form1(const QString& pictureFolder, QWidget* parent)
+Form1::Form1(PlatformDialogs& dialogs, const QString& pictureFolder, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      dialogs_(dialogs),
+      CMD(dialogs, this)
 {
     setWindowTitle(QStringLiteral("QuorltoHTML 譜面入力簡易エディタ"));
     setFixedSize(kClientWidth, kClientHeight);
@@ -150,6 +152,9 @@ void Form1::createControls()
     connect(cmdNext, &QPushButton::clicked, this, &Form1::cmdNext_Click);
     connect(cmdBackM, &QPushButton::clicked, this, &Form1::cmdBackM_Click);
     connect(cmdNextM, &QPushButton::clicked, this, &Form1::cmdNextM_Click);
+    connect(cmdOpen, &QPushButton::clicked, this, &Form1::cmdOpen_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &Form1::cmdSave_Click);
+    connect(cmdHTML, &QPushButton::clicked, this, &Form1::cmdHTML_Click);
 }
 
 void Form1::arrangeTabOrder()

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "CommonDialog.h"
 #include "PagePictures.h"
 #include "chart/Chart.h"
 
@@ -24,8 +25,9 @@ class Form1 : public QWidget {
 
 public:
     // Builds the window and runs the start-up: the pictures from `pictureFolder`, the
-    // start-up reset, the first page and the counter labels.
-    explicit Form1(const QString& pictureFolder, QWidget* parent = nullptr);
+    // start-up reset, the first page and the counter labels. File dialogs and messages go
+    // through `dialogs`, which must outlive the window.
+    Form1(PlatformDialogs& dialogs, const QString& pictureFolder, QWidget* parent = nullptr);
 
     // The document and its editing state. Whoever changes it from outside calls
     // showCounters() and PutQuorl() to bring the window in line.
@@ -42,6 +44,12 @@ public:
     void cmdNext_Click();
     void cmdBackM_Click();
     void cmdNextM_Click();
+    void cmdOpen_Click();
+    void cmdSave_Click();
+    void cmdHTML_Click();
+
+    // The name the file dialog opens with next.
+    const QString& fileDialogName() const { return CMD.FileName; }
 
     // Shows the page: the tile of every page row in its row box, the markers beside the
     // cursor row. The one redraw of the page.
@@ -71,11 +79,17 @@ private:
     void updateLblNow();
     void updateLblMax();
     void focusFirstRow();
+    void backToTheChart();
+    quorl::ChartTexts texts() const;
+    void showTexts(const quorl::ChartTexts& texts);
+    void reportFailure(const QString& what, const QString& path, const std::string& reason);
     void onFocusChanged(QWidget* old, QWidget* now);
     bool switchesKeyPreview(const QWidget* widget) const;
 
     quorl::Chart chart_;
     PagePictures pictures_;
+    PlatformDialogs& dialogs_;
+    CommonDialog CMD;
     bool KeyPreview = true;
 
     std::array<ImageBox*, quorl::kPageRows> picF{};

@@ -1,13 +1,13 @@
 #include "chart/ChartFile.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <csignal>
 #include <functional>
 
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 namespace quorl {
@@ -16,6 +16,7 @@ namespace {
 using testing::readBytes;
 using testing::TempDir;
 using testing::writeBytes;
+using testing::FileSizeLimit;
 
 Chart typedChart()
 {
@@ -70,28 +71,6 @@ TEST(ChartFile, WritesThroughASymbolicLink)
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.txt"));
     EXPECT_EQ(readBytes(dir / "real.txt").substr(0, 9), "s\r\nc\r\np\r\n");
 }
-
-// Holds the file size limit low for one scope, the way a full disk stops a write.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int);
-};
 
 struct SaveFailureCase {
     const char* name;

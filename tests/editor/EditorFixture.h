@@ -14,6 +14,7 @@
 
 #include "Form1.h"
 #include "ImageBox.h"
+#include "ScriptedDialogs.h"
 
 namespace quorl::testing {
 
@@ -23,7 +24,7 @@ class EditorWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<Form1>(pictureFolder());
+        form = std::make_unique<Form1>(dialogs, pictureFolder());
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -80,6 +81,7 @@ protected:
     const Chart& chart() const { return form->chart(); }
     QWidget* focused() const { return QApplication::focusWidget(); }
 
+    ScriptedDialogs dialogs;
     std::unique_ptr<Form1> form;
 };
 

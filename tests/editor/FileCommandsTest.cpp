@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "EditorFixture.h"
+#include "FileFilter.h"
+#include "chart/ChartText.h"
+#include "html/HtmlPage.h"
+#include "support/FileSizeLimit.h"
+#include "support/TempDir.h"
+
+namespace quorl::testing {
+namespace {
+
+using Kind = PlatformDialogs::FileDialogKind;
+
+class FileCommands : public EditorWindow {
+protected:
+    QString path(const char* name) const { return QString::fromStdString((dir / name).string()); }
+    std::filesystem::path fsPath(const char* name) const { return dir / name; }
+
+    // A chart worth losing: steps on both measures, texts, the cursor on row 7.
+    void typeAChart()
+    {
+        textBox("txtSong")->setText("曲名");
+        textBox("txtChara")->setText("Chara");
+        textBox("txtPart")->setText("Part 1");
+        form->chart().NoteGrid.set(250, 0, 4);
+        for (const char key : {'z', 'x', 'c', 'v', '0', '1'})
+            type(key);
+        press(Qt::Key_Down);
+    }
+
+    struct Snapshot {
+        Chart chart;
+        QString now, max, song, character, part;
+        std::vector<qint64> rows;
+        int markerTop;
+        bool operator==(const Snapshot&) const = default;
+    };
+
+    Snapshot snapshot() const
+    {
+        Snapshot s{chart(), label("lblNow"), label("lblMax"), textBox("txtSong")->text(), textBox("txtChara")->text(), textBox("txtPart")->text(), {}, marker(0)->y()};
+        for (int r = 0; r < kPageRows; ++r)
+            s.rows.push_back(row(r)->picture().cacheKey());
+        return s;
+    }
+
+    // The keys edit the chart again: the focus is back on the page.
+    void expectKeysEditTheChart()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(form->isActiveWindow(), 2000);
+        EXPECT_EQ(focused(), row(0));
+        EXPECT_TRUE(form->keyPreview());
+        const int cursor = chart().CursorRow;
+        type('v');
+        EXPECT_EQ(chart().pageRowStep(cursor), 4);
+    }
+
+    TempDir dir;
+};
+
+TEST_F(FileCommands, SaveWritesTheChartFileAndRemembersItsName)
+{
+    typeAChart();
+    dialogs.answer(path("chart.txt"));
+
+    click(button("cmdSave"));
+
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_EQ(dialogs.requests[0].kind, Kind::Save);
+    EXPECT_EQ(dialogs.requests[0].fileName, "");
+    EXPECT_EQ(dialogs.requests[0].filterList, kTextFileFilter);
+    EXPECT_EQ(readBytes(fsPath("chart.txt")), formatChartText(chart(), {"曲名", "Chara", "Part 1"}).value());
+    EXPECT_EQ(form->fileDialogName(), path("chart.txt"));
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    expectKeysEditTheChart();
+}
+
+TEST_F(FileCommands, OpenShowsTheChartAndKeepsTheCursorRow)
+{
+    writeBytes(fsPath("chart.txt"), "\x8B\xC8\r\nChara\r\n  Part  \r\n 2 \r\n1234000000000000\r\n0000000000000004\r\n");
+    setState(4, 8, 7);
+    form->chart().NoteGrid.set(1, 1, 3);  // cleared by the read
+    dialogs.answer(path("chart.txt"));
+
+    click(button("cmdOpen"));
+
+    EXPECT_EQ(dialogs.requests.at(0).kind, Kind::Open);
+    EXPECT_EQ(dialogs.requests.at(0).filterList, kTextFileFilter);
+    EXPECT_EQ(label("lblNow"), "1");
+    EXPECT_EQ(label("lblMax"), "3");
+    EXPECT_EQ(textBox("txtSong")->text(), "曲");
+    EXPECT_EQ(textBox("txtChara")->text(), "Chara");
+    EXPECT_EQ(textBox("txtPart")->text(), "  Part  ");
+    EXPECT_EQ(chart().NowMeasure, 0);
+    EXPECT_EQ(chart().MaxMeasure, 2);
+    EXPECT_EQ(chart().CursorRow, 7);
+    EXPECT_EQ(marker(0)->y(), Form1::rowTop(7));
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(row(r)->picture().cacheKey(), form->pictures().tiles[static_cast<std::size_t>(r + 1)].cacheKey()) << "row " << r;
+    EXPECT_EQ(row(31)->picture().cacheKey(), form->pictures().tiles[4].cacheKey());
+    EXPECT_EQ(row(17)->picture().cacheKey(), form->pictures().tiles[0].cacheKey());
+    EXPECT_EQ(form->fileDialogName(), path("chart.txt"));
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    expectKeysEditTheChart();
+}
+
+TEST_F(FileCommands, HtmlExportWritesThePageOfTheTextsInTheBoxes)
+{
+    typeAChart();
+    textBox("txtPart")->setText("<b>Part</b> 🎵");
+    dialogs.answer(path("page.html"));
+
+    click(button("cmdHTML"));
+
+    EXPECT_EQ(dialogs.requests.at(0).kind, Kind::Save);
+    EXPECT_EQ(dialogs.requests.at(0).filterList, kHtmlFileFilter);
+    EXPECT_EQ(readBytes(fsPath("page.html")), renderHtmlPage(chart(), {"曲名", "Chara", "<b>Part</b> 🎵"}));
+    EXPECT_EQ(form->fileDialogName(), path("page.html"));
+    expectKeysEditTheChart();
+}
+
+struct GiveUpCase {
+    const char* name;
+    const char* button;
+    std::function<void(ScriptedDialogs&, const TempDir&)> answer;
+    friend void PrintTo(const GiveUpCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class GivingUp : public FileCommands, public ::testing::WithParamInterface<GiveUpCase> {};
+
+TEST_P(GivingUp, LeavesEverythingAsItWas)
+{
+    typeAChart();
+    dialogs.answer(path("before.txt"));
+    click(button("cmdSave"));
+    std::filesystem::create_directory(dir / "folder");
+    const Snapshot before = snapshot();
+    const auto filesBefore = dir.entries();
+
+    GetParam().answer(dialogs, dir);
+    click(button(GetParam().button));
+
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(form->fileDialogName(), path("before.txt"));
+    EXPECT_EQ(dir.entries(), filesBefore);
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
+    expectKeysEditTheChart();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, GivingUp,
+    ::testing::Values(
+        GiveUpCase{"OpenCancelled", "cmdOpen", [](ScriptedDialogs& d, const TempDir&) { d.answerCancel(); }},
+        GiveUpCase{"OpenEmptyName", "cmdOpen", [](ScriptedDialogs& d, const TempDir&) { d.answer(""); }},
+        GiveUpCase{"OpenMissingFile", "cmdOpen", [](ScriptedDialogs& d, const TempDir& t) { d.answer(QString::fromStdString((t / "missing.txt").string())); }},
+        GiveUpCase{"OpenFolder", "cmdOpen", [](ScriptedDialogs& d, const TempDir& t) { d.answer(QString::fromStdString((t / "folder").string())); }},
+        GiveUpCase{"SaveCancelled", "cmdSave", [](ScriptedDialogs& d, const TempDir&) { d.answerCancel(); }},
+        GiveUpCase{"SaveEmptyName", "cmdSave", [](ScriptedDialogs& d, const TempDir&) { d.answer(""); }},
+        GiveUpCase{"HtmlCancelled", "cmdHTML", [](ScriptedDialogs& d, const TempDir&) { d.answerCancel(); }},
+        GiveUpCase{"HtmlEmptyName", "cmdHTML", [](ScriptedDialogs& d, const TempDir&) { d.answer(""); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileCommands, TheSaveDialogOpensWithTheLastNameUsed)
+{
+    writeBytes(fsPath("opened.txt"), "\r\n\r\n\r\n 2 \r\n");
+    const auto nextSaveStartsWith = [&](const QString& expected) {
+        dialogs.answerCancel();
+        click(button("cmdSave"));
+        EXPECT_EQ(dialogs.requests.back().fileName, expected);
+    };
+
+    nextSaveStartsWith("");  // right after start-up
+    dialogs.answer(path("opened.txt"));
+    click(button("cmdOpen"));
+    nextSaveStartsWith(path("opened.txt"));
+    nextSaveStartsWith(path("opened.txt"));  // a cancelled Save changed nothing
+    dialogs.answer(path("page.html"));
+    click(button("cmdHTML"));
+    EXPECT_EQ(dialogs.requests.back().fileName, "") << "the HTML dialog opens with an empty name";
+    nextSaveStartsWith(path("page.html"));
+    dialogs.answer(path("saved.txt"));
+    click(button("cmdSave"));
+    dialogs.answerCancel();
+    click(button("cmdOpen"));
+    EXPECT_EQ(dialogs.requests.back().fileName, "") << "the Open dialog opens with an empty name";
+    nextSaveStartsWith(path("saved.txt"));
+}
+
+TEST_F(FileCommands, ARefusedOpenSaysWhyOnceAndLosesNothing)
+{
+    typeAChart();
+    dialogs.answer(path("kept.txt"));
+    click(button("cmdSave"));
+    writeBytes(fsPath("refused.txt"), "s\r\nc\r\np\r\n 2 \r\n1000000000000000\r\n100000000000\r\n");
+    const Snapshot before = snapshot();
+
+    dialogs.answer(path("refused.txt"));
+    click(button("cmdOpen"));
+
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].contains(path("refused.txt"))) << dialogs.errors[0].toStdString();
+    EXPECT_TRUE(dialogs.errors[0].contains("line 6: a measure line needs 16 digits, this one has 12 characters"));
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(form->fileDialogName(), path("kept.txt"));
+    expectKeysEditTheChart();
+}
+
+struct FailedWriteCase {
+    const char* name;
+    const char* button;
+    const char* file;
+    std::string reason;
+    friend void PrintTo(const FailedWriteCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FailedWrite : public FileCommands, public ::testing::WithParamInterface<FailedWriteCase> {};
+
+TEST_P(FailedWrite, SaysWhyOnceAndLeavesTheOldFile)
+{
+    typeAChart();
+    const std::string old = "what was saved before\r\n";
+    writeBytes(fsPath(GetParam().file), old);
+    const Snapshot before = snapshot();
+
+    dialogs.answer(path(GetParam().file));
+    {
+        FileSizeLimit fullDisk(10);
+        click(button(GetParam().button));
+    }
+
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].contains(path(GetParam().file))) << dialogs.errors[0].toStdString();
+    EXPECT_TRUE(dialogs.errors[0].contains(QString::fromStdString(GetParam().reason))) << dialogs.errors[0].toStdString();
+    EXPECT_EQ(readBytes(fsPath(GetParam().file)), old);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{GetParam().file});
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(form->fileDialogName(), "");
+    expectKeysEditTheChart();
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, FailedWrite,
+                         ::testing::Values(FailedWriteCase{"Save", "cmdSave", "chart.txt", "File too large"},
+                                           FailedWriteCase{"Html", "cmdHTML", "page.html", "File too large"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileCommands, SaveRefusesATextThatAChartFileCannotHold)
+{
+    textBox("txtChara")->setText("Ｃｈａｒａ 한");
+    writeBytes(fsPath("chart.txt"), "old");
+    dialogs.answer(path("chart.txt"));
+
+    click(button("cmdSave"));
+
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].contains("the character holds the character U+D55C \"한\"")) << dialogs.errors[0].toStdString();
+    EXPECT_EQ(readBytes(fsPath("chart.txt")), "old");
+    expectKeysEditTheChart();
+}
+
+TEST(FileFilters, BecomeQtNameFiltersThatSelectWhatTheySay)
+{
+    EXPECT_EQ(qtNameFilters(kTextFileFilter), (QStringList{"テキストファイル(*.txt) (*.txt)", "すべてのファイル(*.*) (*)"}));
+    EXPECT_EQ(qtNameFilters(kHtmlFileFilter), (QStringList{"HTMLファイル(*.html;*.html) (*.html *.htm)", "すべてのファイル(*.*) (*)"}));
+}
+
+}  // namespace
+}  // namespace quorl::testing

@@ -1,0 +1,116 @@
+// Drives Qt's own file dialog offscreen, as a user would: type a name, press Return.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QTimer>
+
+#include "EditorFixture.h"
+#include "QtPlatformDialogs.h"
+#include "chart/ChartText.h"
+#include "html/HtmlPage.h"
+#include "support/TempDir.h"
+
+namespace quorl::testing {
+namespace {
+
+class RealFileDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<Form1>(dialogs, QCoreApplication::applicationDirPath() + "/pic");
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    void TearDown() override
+    {
+        form->close();
+        form.reset();
+    }
+
+    struct SeenDialog {
+        QStringList filterDescriptions;
+        QStringList appliedPatterns;
+        QString startName;
+    };
+
+    // Clicks `button`; when its file dialog shows, types `name` into it and presses Return.
+    SeenDialog clickAndChoose(const char* button, const QString& name)
+    {
+        SeenDialog seen;
+        bool answered = false;
+        std::function<void()> answer = [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                QTimer::singleShot(20, answer);
+                return;
+            }
+            auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+            for (int i = 0; types && i < types->count(); ++i)
+                seen.filterDescriptions << types->itemText(i);
+            if (auto* model = dialog->findChild<QFileSystemModel*>())
+                seen.appliedPatterns = model->nameFilters();
+            auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+            seen.startName = edit->text();
+            edit->setText(name);
+            QTest::keyClick(edit, Qt::Key_Return);
+            answered = true;
+        };
+        QTimer::singleShot(0, answer);
+        QTest::mouseClick(form->findChild<QPushButton*>(button), Qt::LeftButton);
+        EXPECT_TRUE(answered) << "no file dialog was shown";
+        return seen;
+    }
+
+    void type(const char* keys)
+    {
+        for (const char* k = keys; *k; ++k)
+            QTest::keyClick(form->windowHandle(), *k);
+    }
+
+    QtPlatformDialogs dialogs;
+    std::unique_ptr<Form1> form;
+    TempDir dir;
+};
+
+TEST_F(RealFileDialog, SavesOpensAndExportsAChartTypedIntoTheWindow)
+{
+    type("zxcvzxcv00001234");
+    form->findChild<QLineEdit*>("txtSong")->setText("テスト曲");
+    QTest::keyClick(form->windowHandle(), Qt::Key_Right);
+    type("vv");
+    const Chart typed = form->chart();
+    const QString chartPath = QString::fromStdString((dir / "typed.txt").string());
+
+    const SeenDialog save = clickAndChoose("cmdSave", chartPath);
+    EXPECT_EQ(save.filterDescriptions, (QStringList{"テキストファイル(*.txt)", "すべてのファイル(*.*)"}));
+    EXPECT_EQ(save.appliedPatterns, QStringList{"*.txt"});
+    EXPECT_EQ(save.startName, "");
+    ASSERT_TRUE(std::filesystem::exists(dir / "typed.txt"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(form->isActiveWindow(), 2000);
+    type("1111");
+    form->findChild<QLineEdit*>("txtSong")->setText("changed");
+    ASSERT_NE(form->chart().NoteGrid, typed.NoteGrid);
+
+    clickAndChoose("cmdOpen", chartPath);
+    EXPECT_EQ(form->chart().NoteGrid, typed.NoteGrid);
+    EXPECT_EQ(form->chart().MaxMeasure, typed.MaxMeasure);
+    EXPECT_EQ(form->findChild<QLineEdit*>("txtSong")->text(), "テスト曲");
+
+    const QString pagePath = QString::fromStdString((dir / "typed.html").string());
+    const SeenDialog html = clickAndChoose("cmdHTML", pagePath);
+    EXPECT_EQ(html.filterDescriptions, (QStringList{"HTMLファイル(*.html;*.html)", "すべてのファイル(*.*)"}));
+    EXPECT_EQ(html.appliedPatterns, (QStringList{"*.html", "*.htm"}));
+    EXPECT_EQ(readBytes(dir / "typed.html"), renderHtmlPage(form->chart(), {"テスト曲", "", ""}));
+
+    const SeenDialog nextSave = clickAndChoose("cmdSave", chartPath);
+    EXPECT_EQ(nextSave.startName, "typed.html") << "the Save dialog opens with the page's name";
+    QTRY_VERIFY_WITH_TIMEOUT(form->isActiveWindow(), 2000);
+    EXPECT_TRUE(form->keyPreview());
+}
+
+}  // namespace
+}  // namespace quorl::testing

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QStringList>
+
+#include <deque>
+
+#include "PlatformDialogs.h"
+
+namespace quorl::testing {
+
+// Answers the file dialog from a script and records what the window asked and said.
+class ScriptedDialogs : public PlatformDialogs {
+public:
+    struct Request {
+        FileDialogKind kind;
+        QString fileName;
+        QString filterList;
+    };
+
+    // The next dialog confirms `path`; answerCancel() makes it cancel instead.
+    void answer(const QString& path) { answers_.push_back(path); }
+    void answerCancel() { answers_.push_back(std::nullopt); }
+
+    std::optional<QString> chooseFile(QWidget*, FileDialogKind kind, const QString& fileName, const QString& filterList) override
+    {
+        requests.push_back({kind, fileName, filterList});
+        if (answers_.empty())
+            return std::nullopt;
+        std::optional<QString> next = answers_.front();
+        answers_.pop_front();
+        return next;
+    }
+
+    void showError(QWidget*, const QString& message) override { errors << message; }
+
+    std::vector<Request> requests;
+    QStringList errors;
+
+private:
+    std::deque<std::optional<QString>> answers_;
+};
+
+}  // namespace quorl::testing
