@@ -4,25 +4,6 @@
 
 namespace quorl {
 
-bool StepGrid::contains(int measure, int step)
-{
-    return measure >= 0 && measure < kMeasureCount && step >= 0 && step < kStepsPerMeasure;
-}
-
-StepValue StepGrid::at(int measure, int step) const
-{
-    if (!contains(measure, step))
-        return 0;
-    return values_[static_cast<std::size_t>(kMeasureCount * step + measure)];
-}
-
-void StepGrid::set(int measure, int step, StepValue value)
-{
-    if (!contains(measure, step))
-        return;
-    values_[static_cast<std::size_t>(kMeasureCount * step + measure)] = value;
-}
-
 void StepGrid::clearMeasures(int first, int count)
 {
     const int begin = std::clamp(first, 0, kMeasureCount);

@@ -33,17 +33,26 @@ struct ChartTexts {
 // ignored, so no caller can reach past the grid.
 class StepGrid {
 public:
-    StepValue at(int measure, int step) const;
-    void set(int measure, int step, StepValue value);
+    StepValue at(int measure, int step) const { return contains(measure, step) ? values_[index(measure, step)] : StepValue{0}; }
+    void set(int measure, int step, StepValue value)
+    {
+        if (contains(measure, step))
+            values_[index(measure, step)] = value;
+    }
 
     // Sets every step of measures [first, first + count) to 0, clipped to the grid.
     void clearMeasures(int first, int count);
 
-    static bool contains(int measure, int step);
+    static bool contains(int measure, int step)
+    {
+        return measure >= 0 && measure < kMeasureCount && step >= 0 && step < kStepsPerMeasure;
+    }
 
     bool operator==(const StepGrid&) const = default;
 
 private:
+    static std::size_t index(int measure, int step) { return static_cast<std::size_t>(kMeasureCount * step + measure); }
+
     std::array<StepValue, kMeasureCount * kStepsPerMeasure> values_{};
 };
 

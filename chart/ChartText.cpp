@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "Cp932.h"
 
@@ -17,19 +18,27 @@ Error lineError(std::size_t lineIndex, const std::string& what)
 }
 
 // Splits at CR LF, LF or CR. A last line without a line end counts; empty lines at the
-// very end of the file are dropped.
+// very end of the file are dropped. Searches for LF with memchr and looks for CR only
+// inside each line found, which keeps the usual CR LF file fast.
 std::vector<std::string_view> splitLines(std::string_view bytes)
 {
     std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.push_back(bytes.substr(start));
-            break;
+    lines.reserve(bytes.size() / (kStepsPerMeasure + 2) + kHeaderLines);
+    while (!bytes.empty()) {
+        const void* lineFeed = std::memchr(bytes.data(), '\n', bytes.size());
+        std::string_view chunk = lineFeed ? bytes.substr(0, static_cast<std::size_t>(static_cast<const char*>(lineFeed) - bytes.data()))
+                                          : bytes;
+        bytes.remove_prefix(lineFeed ? chunk.size() + 1 : chunk.size());
+        const bool endsWithLineFeed = lineFeed != nullptr;
+        if (endsWithLineFeed && !chunk.empty() && chunk.back() == '\r')
+            chunk.remove_suffix(1);  // CR LF
+        // Lone CRs end lines as well.
+        for (std::size_t cr = chunk.find('\r'); cr != std::string_view::npos; cr = chunk.find('\r')) {
+            lines.push_back(chunk.substr(0, cr));
+            chunk.remove_prefix(cr + 1);
         }
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + ((bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ? 2 : 1);
+        if (endsWithLineFeed || !chunk.empty())
+            lines.push_back(chunk);
     }
     while (!lines.empty() && lines.back().empty())
         lines.pop_back();
@@ -65,32 +74,50 @@ Result<std::int16_t> parseCount(std::string_view bytes, std::size_t lineIndex)
     return static_cast<std::int16_t>(value);
 }
 
-Result<MeasureSteps> parseMeasure(std::string_view line, std::size_t lineIndex)
+bool isAscii(std::string_view bytes)
 {
-    Result<std::string> text = decodeLine(line, lineIndex);
-    if (!text)
-        return text.error();
-    const std::string& decoded = text.value();
-    // A digit is one byte, so any non-ASCII character among the first 16 shows up as a
-    // non-digit before the 16th byte.
-    for (int step = 0; step < kStepsPerMeasure; ++step) {
-        if (static_cast<std::size_t>(step) >= decoded.size()) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+Error measureLineError(std::string_view decoded, std::size_t lineIndex)
+{
+    for (std::size_t step = 0; step < kStepsPerMeasure; ++step) {
+        if (step >= decoded.size()) {
             return lineError(lineIndex, "a measure line needs 16 digits, this one has " +
                                             std::to_string(cp932::characterCount(decoded)) + " characters");
         }
-        const char c = decoded[static_cast<std::size_t>(step)];
-        if (c < '0' || c > '9') {
-            const std::size_t characterStart = static_cast<std::size_t>(step);
-            std::size_t characterEnd = characterStart + 1;
+        if (!isDigit(decoded[step])) {
+            // A digit is one byte, so the first non-digit starts at byte `step`.
+            std::size_t characterEnd = step + 1;
             while (characterEnd < decoded.size() && (static_cast<unsigned char>(decoded[characterEnd]) & 0xC0) == 0x80)
                 ++characterEnd;
             return lineError(lineIndex, "a measure line must begin with 16 digits 0 to 9, character " + std::to_string(step + 1) +
-                                            " is \"" + decoded.substr(characterStart, characterEnd - characterStart) + "\"");
+                                            " is \"" + std::string(decoded.substr(step, characterEnd - step)) + "\"");
         }
     }
+    return lineError(lineIndex, "this line holds bytes that are not Shift_JIS (code page 932) text");
+}
+
+// The steps of a measure line: 16 digits, then anything that is valid text.
+Result<MeasureSteps> parseMeasure(std::string_view line, std::size_t lineIndex)
+{
     MeasureSteps steps{};
-    for (int step = 0; step < kStepsPerMeasure; ++step)
-        steps[static_cast<std::size_t>(step)] = static_cast<StepValue>(decoded[static_cast<std::size_t>(step)] - '0');
+    const bool sixteenDigits = line.size() >= steps.size() && std::all_of(line.begin(), line.begin() + kStepsPerMeasure, isDigit);
+    const std::string_view rest = sixteenDigits ? line.substr(kStepsPerMeasure) : line;
+    if (!sixteenDigits || (!isAscii(rest) && !cp932::decode(rest))) {
+        // Say what is wrong in terms of the characters the user sees.
+        const std::optional<std::string> decoded = cp932::decode(line);
+        if (!decoded)
+            return lineError(lineIndex, "this line holds bytes that are not Shift_JIS (code page 932) text");
+        return measureLineError(*decoded, lineIndex);
+    }
+    for (std::size_t step = 0; step < steps.size(); ++step)
+        steps[step] = static_cast<StepValue>(line[step] - '0');
     return steps;
 }
 
@@ -190,9 +217,10 @@ void loadChart(Chart& chart, const ChartFileContent& content)
 {
     chart.QuorlInit();
     chart.MaxMeasure = content.maxMeasure;
-    for (std::size_t measure = 0; measure < content.measures.size(); ++measure) {
-        for (int step = 0; step < kStepsPerMeasure; ++step)
-            chart.NoteGrid.set(static_cast<int>(measure), step, content.measures[measure][static_cast<std::size_t>(step)]);
+    const int measures = std::min<int>(static_cast<int>(content.measures.size()), kMeasureCount);
+    for (int step = 0; step < kStepsPerMeasure; ++step) {  // the grid's own order, step by step
+        for (int measure = 0; measure < measures; ++measure)
+            chart.NoteGrid.set(measure, step, content.measures[static_cast<std::size_t>(measure)][static_cast<std::size_t>(step)]);
     }
     chart.NowMeasure = 0;
 }

@@ -1,13 +1,14 @@
 #include <QApplication>
 
 #include "Form1.h"
+#include "PictureFolder.h"
 #include "QtPlatformDialogs.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QtPlatformDialogs dialogs;
-    Form1 form(dialogs, QCoreApplication::applicationDirPath() + QStringLiteral("/pic"));
+    Form1 form(dialogs, pictureFolder(QCoreApplication::applicationDirPath()));
     form.show();
     return app.exec();
 }

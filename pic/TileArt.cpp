@@ -1,6 +1,7 @@
 #include "TileArt.h"
 
 #include <array>
+#include <cstdio>
 #include <stdexcept>
 
 namespace quorl::pic {
@@ -91,6 +92,23 @@ Raster measureBar()
         bar.set(x, kBarHeight - 1, 0x9090A0);
     }
     return bar;
+}
+
+std::string iconSvg()
+{
+    char background[8];
+    std::snprintf(background, sizeof background, "#%06X", kRowBackground);
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"128\" height=\"128\" viewBox=\"0 0 128 128\">\n"
+                      "  <rect width=\"128\" height=\"128\" rx=\"16\" fill=\"" +
+                      std::string(background) + "\"/>\n";
+    for (int lane = 1; lane <= 4; ++lane) {
+        char note[160];
+        std::snprintf(note, sizeof note, "  <rect x=\"%d\" y=\"%d\" width=\"24\" height=\"20\" rx=\"3\" fill=\"#%06X\"/>\n", 16 + 24 * (lane - 1),
+                      18 + 24 * (lane - 1), laneColour(lane));
+        svg += note;
+    }
+    svg += "</svg>\n";
+    return svg;
 }
 
 std::string encodeBmp(const Raster& raster)

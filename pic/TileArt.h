@@ -43,6 +43,10 @@ Raster unknownStepTile();
 // The measure bar above, between and below the two measures of the page.
 Raster measureBar();
 
+// The program's icon as an SVG document: a note in each lane, stepping down the lanes
+// as on the page, in the lanes' colours.
+std::string iconSvg();
+
 // A 24-bit uncompressed BMP file of `raster`.
 std::string encodeBmp(const Raster& raster);
 

@@ -1,4 +1,4 @@
-// Writes the step tiles 0.bmp to 4.bmp, bar.bmp and the icons into the folder given.
+// Writes the step tiles 0.bmp to 4.bmp and bar.bmp into PICTURE_FOLDER, and the icon to ICON.svg.
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -21,8 +21,8 @@ bool writeFile(const std::string& path, const std::string& bytes)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: make_pictures FOLDER\n";
+    if (argc != 3) {
+        std::cerr << "usage: make_pictures PICTURE_FOLDER ICON.svg\n";
         return 2;
     }
     const std::string folder = argv[1];
@@ -30,5 +30,6 @@ int main(int argc, char** argv)
     for (int value = 0; value <= 4; ++value)
         ok &= writeFile(folder + "/" + std::to_string(value) + ".bmp", quorl::pic::encodeBmp(quorl::pic::stepTile(value)));
     ok &= writeFile(folder + "/bar.bmp", quorl::pic::encodeBmp(quorl::pic::measureBar()));
+    ok &= writeFile(argv[2], quorl::pic::iconSvg());
     return ok ? 0 : 1;
 }

@@ -18,17 +18,19 @@ public:
     };
 
     // The next dialog confirms `path`; answerCancel() makes it cancel instead.
-    void answer(const QString& path) { answers_.push_back(path); }
-    void answerCancel() { answers_.push_back(std::nullopt); }
+    void answer(const QString& path) { answers_.push_back({false, path}); }
+    void answerCancel() { answers_.push_back({true, {}}); }
 
     std::optional<QString> chooseFile(QWidget*, FileDialogKind kind, const QString& fileName, const QString& filterList) override
     {
         requests.push_back({kind, fileName, filterList});
         if (answers_.empty())
             return std::nullopt;
-        std::optional<QString> next = answers_.front();
+        const Answer next = answers_.front();
         answers_.pop_front();
-        return next;
+        if (next.cancel)
+            return std::nullopt;
+        return next.path;
     }
 
     void showError(QWidget*, const QString& message) override { errors << message; }
@@ -37,7 +39,11 @@ public:
     QStringList errors;
 
 private:
-    std::deque<std::optional<QString>> answers_;
+    struct Answer {
+        bool cancel;
+        QString path;
+    };
+    std::deque<Answer> answers_;
 };
 
 }  // namespace quorl::testing

@@ -56,10 +56,12 @@ TEST_F(StartedWindow, HasItsCaptionSizeAndControlsInPlace)
         QWidget* widget = control(place.name);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->geometry(), place.geometry);
-        if (auto* l = qobject_cast<QLabel*>(widget))
+        if (auto* l = qobject_cast<QLabel*>(widget)) {
             EXPECT_EQ(l->text(), place.caption);
-        if (auto* b = qobject_cast<QPushButton*>(widget))
+        }
+        if (auto* b = qobject_cast<QPushButton*>(widget)) {
             EXPECT_EQ(b->text(), place.caption);
+        }
     }
     EXPECT_TRUE(control<QLabel>("lblNow")->alignment().testFlag(Qt::AlignRight));
     EXPECT_TRUE(control<QLabel>("lblMax")->alignment().testFlag(Qt::AlignRight));
@@ -94,7 +96,7 @@ protected:
     void SetUp() override
     {
         const QDir built(QCoreApplication::applicationDirPath() + "/pic");
-        for (const QString& name : {"0.bmp", "1.bmp", "2.bmp", "4.bmp", "bar.bmp"})
+        for (const QString name : {"0.bmp", "1.bmp", "2.bmp", "4.bmp", "bar.bmp"})
             QFile::copy(built.filePath(name), QString::fromStdString((folder_ / name.toStdString()).string()));
         ::testing::internal::CaptureStderr();
         EditorWindow::SetUp();
