@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,11 +35,13 @@ Widget* place(Widget* widget, const QString& name, QRect geometry)
 }
 
 // Tahoma where the system has it; otherwise a face of much the same width, so that the
-// captions fit the places laid out for Tahoma.
+// captions fit the places laid out for Tahoma. Choosing the family here, rather than listing
+// both, spares the font system a search for Tahoma's substitutes at every start.
 QFont tahoma(int pointSize)
 {
-    QFont font(QStringLiteral("Tahoma"), pointSize, QFont::Bold);
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
+    static const QString family = QFontDatabase::hasFamily(QStringLiteral("Tahoma")) ? QStringLiteral("Tahoma")
+                                                                                      : QStringLiteral("DejaVu Sans Condensed");
+    QFont font(family, pointSize, QFont::Bold);
     font.setStyleHint(QFont::SansSerif);
     return font;
 }

@@ -7,6 +7,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORL_APP_ID));
     QtPlatformDialogs dialogs;
     Form1 form(dialogs, pictureFolder(QCoreApplication::applicationDirPath()));
     form.show();

@@ -1,0 +1,63 @@
+// A key press handled end to end (the key through the window's key preview, Form_KeyDown,
+// PutQuorl and the repaint it causes) against a bare repaint of the same window. Runs on
+// Qt's offscreen platform, which paints into memory as a display's backing store would.
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
+
+#include "Form1.h"
+#include "PictureFolder.h"
+#include "QtPlatformDialogs.h"
+#include "SideBySide.h"
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QtPlatformDialogs dialogs;
+    Form1 form(dialogs, pictureFolder(QCoreApplication::applicationDirPath()));
+    form.show();
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form))
+        return 1;
+    QWindow* window = form.windowHandle();
+    const int rounds = 2000;
+    // Different steps on the first two pages, so that paging redraws every row.
+    for (int measure = 0; measure < 4; ++measure)
+        for (int step = 0; step < quorl::kStepsPerMeasure; ++step)
+            form.chart().NoteGrid.set(measure, step, static_cast<quorl::StepValue>((measure + step) % 5));
+    form.PutQuorl();
+
+    // A step key and Up in turn: each writes or moves and redraws, and the cursor stays put.
+    bool up = false;
+    const auto keyPress = [&] {
+        QTest::keyClick(window, up ? Qt::Key_Up : Qt::Key_Z);
+        up = !up;
+        QApplication::processEvents();
+    };
+    const auto bareRepaint = [&] {
+        form.update();
+        QApplication::processEvents();
+    };
+    quorl::bench::sideBySide("key press (Z / Up), end to end", keyPress, "repaint of the window", bareRepaint, rounds, 1.5);
+
+    // A page change redraws all 32 rows.
+    bool back = false;
+    const auto pageKey = [&] {
+        QTest::keyClick(window, back ? Qt::Key_Left : Qt::Key_Right);
+        back = !back;
+        QApplication::processEvents();
+    };
+    quorl::bench::sideBySide("key press (Right / Left), end to end", pageKey, "repaint of the window", bareRepaint, rounds, 1.5);
+
+    // The worst case: the key, then the whole window painted again.
+    const auto keyThenFullRepaint = [&] {
+        QTest::keyClick(window, up ? Qt::Key_Up : Qt::Key_Z);
+        up = !up;
+        form.update();
+        QApplication::processEvents();
+    };
+    quorl::bench::sideBySide("key press + whole-window repaint", keyThenFullRepaint, "repaint of the window", bareRepaint, rounds, 1.5);
+    return 0;
+}

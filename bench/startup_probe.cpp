@@ -1,0 +1,47 @@
+// Starts a window and ends as soon as it has been painted once: the editor's own window, or
+// (built with QUORL_BARE_WINDOW) a bare Qt window of the same size, started the same way,
+// with one line of text on it when QUORL_BARE_WINDOW_TEXT is set too.
+#include <QApplication>
+#include <QTimer>
+
+#ifdef QUORL_BARE_WINDOW
+#include <QLabel>
+#include <QWidget>
+#else
+#include "Form1.h"
+#include "PictureFolder.h"
+#include "QtPlatformDialogs.h"
+#endif
+
+namespace {
+
+class QuitAfterFirstPaint : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return false;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+#ifdef QUORL_BARE_WINDOW
+    QWidget window;
+    window.setFixedSize(444, 529);
+#ifdef QUORL_BARE_WINDOW_TEXT
+    QLabel text(QStringLiteral("Song:"), &window);
+#endif
+#else
+    QtPlatformDialogs dialogs;
+    Form1 window(dialogs, pictureFolder(QCoreApplication::applicationDirPath()));
+#endif
+    QuitAfterFirstPaint quitter;
+    window.installEventFilter(&quitter);
+    window.show();
+    return app.exec();
+}
