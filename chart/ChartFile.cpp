@@ -17,11 +17,7 @@ Result<ChartTexts> ReadChartFile(const std::filesystem::path& path, Chart& chart
     Result<std::string> bytes = readWholeFile(path);
     if (!bytes)
         return bytes.error();
-    Result<ChartFileContent> content = parseChartText(bytes.value());
-    if (!content)
-        return content.error();
-    loadChart(chart, content.value());
-    return std::move(content).value().texts;
+    return readChartText(bytes.value(), chart);
 }
 
 }  // namespace quorl

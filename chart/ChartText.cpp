@@ -225,4 +225,13 @@ void loadChart(Chart& chart, const ChartFileContent& content)
     chart.NowMeasure = 0;
 }
 
+Result<ChartTexts> readChartText(std::string_view bytes, Chart& chart)
+{
+    Result<ChartFileContent> content = parseChartText(bytes);
+    if (!content)
+        return content.error();
+    loadChart(chart, content.value());
+    return std::move(content).value().texts;
+}
+
 }  // namespace quorl

@@ -43,4 +43,8 @@ inline constexpr int kHighestMeasureCount = 32766;
 // holds and moves the page to measure 0. CursorRow keeps its value.
 void loadChart(Chart& chart, const ChartFileContent& content);
 
+// Reads the bytes of a chart text file into `chart` and gives back its texts. The bytes are
+// checked first: when they are refused, `chart` is left as it was.
+[[nodiscard]] Result<ChartTexts> readChartText(std::string_view bytes, Chart& chart);
+
 }  // namespace quorl

@@ -107,8 +107,10 @@ Result<std::string> readWholeFile(const std::filesystem::path& path)
 
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes)
 {
-    if (path.empty() || hasNulCharacter(path))
-        return Error{"the file name is empty or holds a character that file names cannot hold"};
+    if (path.empty())
+        return Error{"the file name is empty"};
+    if (hasNulCharacter(path))
+        return Error{"the file name holds a character that file names cannot hold"};
     const std::filesystem::path target = resolvedTarget(path);
     std::filesystem::path folder = target.parent_path();
     if (folder.empty())

@@ -208,43 +208,68 @@ TEST_F(FileCommands, ARefusedOpenSaysWhyOnceAndLosesNothing)
     expectKeysEditTheChart();
 }
 
-struct FailedWriteCase {
+struct WriteFault {
     const char* name;
-    const char* button;
-    const char* file;
+    // Makes the fault in the folder and gives the path the user chose.
+    std::function<QString(const TempDir&)> target;
     std::string reason;
-    friend void PrintTo(const FailedWriteCase& c, std::ostream* os) { *os << c.name; }
+    bool fullDisk = false;
+    friend void PrintTo(const WriteFault& f, std::ostream* os) { *os << f.name; }
 };
 
-class FailedWrite : public FileCommands, public ::testing::WithParamInterface<FailedWriteCase> {};
+const WriteFault kWriteFaults[] = {
+    {"DiskFull", [](const TempDir& d) { return QString::fromStdString((d / "kept.txt").string()); }, "File too large", true},
+    {"FolderVanished",
+     [](const TempDir& d) {
+         std::filesystem::create_directory(d / "gone");
+         std::filesystem::remove(d / "gone");
+         return QString::fromStdString((d / "gone" / "chart.txt").string());
+     },
+     "No such file or directory"},
+    {"TargetIsAFolder",
+     [](const TempDir& d) {
+         std::filesystem::create_directory(d / "folder.txt");
+         writeBytes(d / "folder.txt" / "inside", "inside");
+         return QString::fromStdString((d / "folder.txt").string());
+     },
+     "Is a directory"},
+    {"NameTheSystemRefuses", [](const TempDir& d) { return QString::fromStdString((d / "a").string()) + QChar(0) + "b.txt"; }, "cannot hold"},
+    {"NameTooLong", [](const TempDir& d) { return QString::fromStdString((d / std::string(300, 'n')).string()); }, "File name too long"},
+};
 
-TEST_P(FailedWrite, SaysWhyOnceAndLeavesTheOldFile)
+class FailedWrite : public FileCommands, public ::testing::WithParamInterface<std::tuple<const char*, WriteFault>> {};
+
+TEST_P(FailedWrite, SaysWhyOnceAndLeavesTheOldFileAndNoTemporaryFile)
 {
+    const auto& [command, fault] = GetParam();
     typeAChart();
     const std::string old = "what was saved before\r\n";
-    writeBytes(fsPath(GetParam().file), old);
+    writeBytes(fsPath("kept.txt"), old);
+    const QString target = fault.target(dir);
+    const auto entriesBefore = dir.entries();
     const Snapshot before = snapshot();
 
-    dialogs.answer(path(GetParam().file));
+    dialogs.answer(target);
     {
-        FileSizeLimit fullDisk(10);
-        click(button(GetParam().button));
+        FileSizeLimit limit(fault.fullDisk ? 10 : RLIM_INFINITY);
+        click(button(command));
     }
 
     ASSERT_EQ(dialogs.errors.size(), 1);
-    EXPECT_TRUE(dialogs.errors[0].contains(path(GetParam().file))) << dialogs.errors[0].toStdString();
-    EXPECT_TRUE(dialogs.errors[0].contains(QString::fromStdString(GetParam().reason))) << dialogs.errors[0].toStdString();
-    EXPECT_EQ(readBytes(fsPath(GetParam().file)), old);
-    EXPECT_EQ(dir.entries(), std::vector<std::string>{GetParam().file});
+    EXPECT_TRUE(dialogs.errors[0].contains(QString::fromStdString(fault.reason))) << dialogs.errors[0].toStdString();
+    EXPECT_TRUE(dialogs.errors[0].contains(target.left(target.indexOf(QChar(0))))) << "the message names the file";
+    EXPECT_EQ(readBytes(fsPath("kept.txt")), old);
+    EXPECT_EQ(dir.entries(), entriesBefore) << "a temporary file was left behind";
+    if (std::filesystem::exists(dir / "folder.txt")) {
+        EXPECT_EQ(readBytes(dir / "folder.txt" / "inside"), "inside");
+    }
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(form->fileDialogName(), "");
     expectKeysEditTheChart();
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, FailedWrite,
-                         ::testing::Values(FailedWriteCase{"Save", "cmdSave", "chart.txt", "File too large"},
-                                           FailedWriteCase{"Html", "cmdHTML", "page.html", "File too large"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Commands, FailedWrite, ::testing::Combine(::testing::Values("cmdSave", "cmdHTML"), ::testing::ValuesIn(kWriteFaults)),
+                         [](const auto& info) { return std::string(std::get<0>(info.param)) + std::get<1>(info.param).name; });
 
 TEST_F(FileCommands, SaveRefusesATextThatAChartFileCannotHold)
 {

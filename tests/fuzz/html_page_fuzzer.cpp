@@ -1,0 +1,116 @@
+// Arbitrary charts and texts into the page writer: the page has the lines its measure count
+// calls for, and no text puts markup into it.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "html/HtmlPage.h"
+
+namespace {
+
+using namespace quorl;
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+std::vector<std::string> lines(const std::string& page)
+{
+    std::vector<std::string> result;
+    std::size_t start = 0;
+    for (std::size_t end = page.find("\r\n"); end != std::string::npos; end = page.find("\r\n", start)) {
+        result.push_back(page.substr(start, end - start));
+        start = end + 2;
+    }
+    check(start == page.size());  // every line, the last one too, ends with CR LF
+    return result;
+}
+
+// A text of any code points, valid UTF-8 or (now and then) not.
+std::string anyText(FuzzedDataProvider& data)
+{
+    std::string text;
+    const int length = data.ConsumeIntegralInRange(0, 24);
+    for (int i = 0; i < length; ++i) {
+        const auto kind = data.ConsumeIntegralInRange(0, 9);
+        if (kind == 0) {
+            text += static_cast<char>(data.ConsumeIntegral<std::uint8_t>());  // a stray byte
+            continue;
+        }
+        char32_t c = kind < 4 ? data.ConsumeIntegralInRange<char32_t>(0x20, 0x7E)
+                              : data.ConsumeIntegralInRange<char32_t>(0x80, 0x10FFFF);
+        if (c >= 0xD800 && c <= 0xDFFF)
+            c = 0xFFFD;
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else if (c < 0x800) {
+            text += static_cast<char>(0xC0 | (c >> 6));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            text += static_cast<char>(0xE0 | (c >> 12));
+            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            text += static_cast<char>(0xF0 | (c >> 18));
+            text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return text;
+}
+
+std::size_t countOf(const std::string& line, char c)
+{
+    return static_cast<std::size_t>(std::count(line.begin(), line.end(), c));
+}
+
+// Every ampersand begins one of the references the writer makes.
+bool ampersandsAreReferences(const std::string& line)
+{
+    for (std::size_t at = line.find('&'); at != std::string::npos; at = line.find('&', at + 1)) {
+        const std::string rest = line.substr(at);
+        if (rest.rfind("&amp;", 0) == 0 || rest.rfind("&lt;", 0) == 0 || rest.rfind("&gt;", 0) == 0 || rest.rfind("&quot;", 0) == 0)
+            continue;
+        if (rest.rfind("&#x", 0) != 0)
+            return false;
+        const std::size_t end = rest.find(';');
+        if (end == std::string::npos || end == 3 || end > 9 || rest.find_first_not_of("0123456789ABCDEF", 3) != end)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
+{
+    FuzzedDataProvider data(bytes, size);
+    Chart chart;
+    chart.MaxMeasure = data.ConsumeIntegral<std::int16_t>();
+    const ChartTexts texts{anyText(data), anyText(data), anyText(data)};
+    while (data.remaining_bytes() >= 6) {
+        const int measure = data.ConsumeIntegralInRange(0, kMeasureCount - 1);
+        const int step = data.ConsumeIntegralInRange(0, kStepsPerMeasure - 1);
+        chart.NoteGrid.set(measure, step, data.ConsumeIntegral<StepValue>());
+    }
+
+    const std::vector<std::string> page = lines(renderHtmlPage(chart, texts));
+    static const std::vector<std::string> empty = lines(renderHtmlPage(Chart{}, {}));
+
+    check(static_cast<int>(page.size()) == htmlPageLineCount(std::clamp<int>(chart.MaxMeasure, 0, kMeasureCount)));
+    // The title and the info block carry the texts: markup characters there are the
+    // writer's own, as many as with empty texts. CP932 never uses these bytes inside a
+    // double-byte character, so counting bytes counts characters.
+    for (const std::size_t line : {std::size_t{11}, std::size_t{14}}) {
+        for (const char c : {'<', '>', '"'})
+            check(countOf(page[line], c) == countOf(empty[line], c));
+        check(ampersandsAreReferences(page[line]));
+    }
+    return 0;
+}
