@@ -31,6 +31,9 @@ std::optional<std::string> decode(std::string_view bytes);
 // The number of characters (code points) in valid UTF-8 text.
 std::size_t characterCount(std::string_view utf8);
 
+// The UTF-8 bytes of one code point.
+std::string encodeUtf8(char32_t codePoint);
+
 // "U+1F3B5" and the character itself in quotes, for messages.
 std::string describeCharacter(char32_t codePoint);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/Cp932.h"
 #include "html/HtmlPage.h"
 
 namespace {
@@ -46,21 +47,7 @@ std::string anyText(FuzzedDataProvider& data)
                               : data.ConsumeIntegralInRange<char32_t>(0x80, 0x10FFFF);
         if (c >= 0xD800 && c <= 0xDFFF)
             c = 0xFFFD;
-        if (c < 0x80) {
-            text += static_cast<char>(c);
-        } else if (c < 0x800) {
-            text += static_cast<char>(0xC0 | (c >> 6));
-            text += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            text += static_cast<char>(0xE0 | (c >> 12));
-            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            text += static_cast<char>(0xF0 | (c >> 18));
-            text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (c & 0x3F));
-        }
+        text += cp932::encodeUtf8(c);
     }
     return text;
 }
