@@ -36,9 +36,9 @@ QPixmap loadPicture(const QString& path, QSize size, const quorl::pic::Raster& b
 
 const QPixmap& PagePictures::tileOf(quorl::StepValue value) const
 {
-    if (value < 0 || value >= static_cast<int>(tiles.size()))
+    if (value < 0 || value >= static_cast<int>(picBase.size()))
         return unknownTile;
-    return tiles[static_cast<std::size_t>(value)];
+    return picBase[static_cast<std::size_t>(value)];
 }
 
 LoadedPictures loadPagePictures(const QString& folder)
@@ -46,8 +46,8 @@ LoadedPictures loadPagePictures(const QString& folder)
     namespace pic = quorl::pic;
     LoadedPictures loaded;
     const QDir dir(folder);
-    for (int value = 0; value < static_cast<int>(loaded.pictures.tiles.size()); ++value) {
-        loaded.pictures.tiles[static_cast<std::size_t>(value)] =
+    for (int value = 0; value < static_cast<int>(loaded.pictures.picBase.size()); ++value) {
+        loaded.pictures.picBase[static_cast<std::size_t>(value)] =
             loadPicture(dir.filePath(QString::number(value) + ".bmp"), QSize(pic::kTileWidth, pic::kTileHeight), pic::stepTile(value), loaded.warnings);
     }
     loaded.pictures.unknownTile = toPixmap(pic::unknownStepTile());

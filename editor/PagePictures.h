@@ -10,7 +10,7 @@
 // The pictures of the page: a step tile for each step value 0 to 4, one for any other
 // value, and the measure bar.
 struct PagePictures {
-    std::array<QPixmap, 5> tiles;
+    std::array<QPixmap, 5> picBase;  // the step tiles, by step value
     QPixmap unknownTile;
     QPixmap bar;
 

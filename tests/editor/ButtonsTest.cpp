@@ -67,7 +67,7 @@ TEST_F(LengthButtons, ShorteningTwiceWithThePageAtMeasure4MovesItOnTheSecondClic
     EXPECT_EQ(chart().MaxMeasure, 2);
     EXPECT_EQ(chart().NowMeasure, 2);
     EXPECT_EQ(label("lblNow"), "3");
-    EXPECT_EQ(row(0)->picture().cacheKey(), form->pictures().tiles[3].cacheKey()) << "the page was not redrawn";
+    EXPECT_EQ(row(0)->picture().cacheKey(), form->pictures().picBase[3].cacheKey()) << "the page was not redrawn";
 }
 
 TEST_F(LengthButtons, MeasuresThatDropOutComeBackWithTheirSteps)

@@ -99,9 +99,9 @@ TEST_F(FileCommands, OpenShowsTheChartAndKeepsTheCursorRow)
     EXPECT_EQ(chart().CursorRow, 7);
     EXPECT_EQ(marker(0)->y(), Form1::rowTop(7));
     for (int r = 0; r < 4; ++r)
-        EXPECT_EQ(row(r)->picture().cacheKey(), form->pictures().tiles[static_cast<std::size_t>(r + 1)].cacheKey()) << "row " << r;
-    EXPECT_EQ(row(31)->picture().cacheKey(), form->pictures().tiles[4].cacheKey());
-    EXPECT_EQ(row(17)->picture().cacheKey(), form->pictures().tiles[0].cacheKey());
+        EXPECT_EQ(row(r)->picture().cacheKey(), form->pictures().picBase[static_cast<std::size_t>(r + 1)].cacheKey()) << "row " << r;
+    EXPECT_EQ(row(31)->picture().cacheKey(), form->pictures().picBase[4].cacheKey());
+    EXPECT_EQ(row(17)->picture().cacheKey(), form->pictures().picBase[0].cacheKey());
     EXPECT_EQ(form->fileDialogName(), path("chart.txt"));
     EXPECT_TRUE(dialogs.errors.isEmpty());
     expectKeysEditTheChart();

@@ -67,7 +67,7 @@ TEST_P(OtherKey, ChangesNothing)
     press(GetParam());
 
     EXPECT_EQ(chart(), before);
-    EXPECT_EQ(row(5)->picture().cacheKey(), form->pictures().tiles[3].cacheKey());
+    EXPECT_EQ(row(5)->picture().cacheKey(), form->pictures().picBase[3].cacheKey());
     EXPECT_EQ(marker(0)->y(), Form1::rowTop(5));
     EXPECT_EQ(label("lblNow"), "3");
     EXPECT_EQ(label("lblMax"), "7");
@@ -89,7 +89,7 @@ TEST_F(Keyboard, ThirtyTwoStepsFillThePageAndGrowTheChartByTwoMeasures)
     EXPECT_EQ(label("lblMax"), "5");
     EXPECT_EQ(label("lblNow"), "3");
     for (int r = 0; r < kPageRows; ++r)
-        EXPECT_EQ(row(r)->picture().cacheKey(), form->pictures().tiles[0].cacheKey()) << "measures 2 and 3 are empty, row " << r;
+        EXPECT_EQ(row(r)->picture().cacheKey(), form->pictures().picBase[0].cacheKey()) << "measures 2 and 3 are empty, row " << r;
     EXPECT_EQ(marker(1)->y(), 28);
 }
 
@@ -152,7 +152,7 @@ TEST_F(Keyboard, AStepKeyOnTheLastRowOfTheGridWritesAndStays)
     EXPECT_EQ(chart().NowMeasure, 298);
     EXPECT_EQ(chart().MaxMeasure, 300);
     EXPECT_EQ(label("lblNow"), "299");
-    EXPECT_EQ(row(31)->picture().cacheKey(), form->pictures().tiles[3].cacheKey());
+    EXPECT_EQ(row(31)->picture().cacheKey(), form->pictures().picBase[3].cacheKey());
 }
 
 TEST_F(Keyboard, ReachesTheEndOfTheGridByTypingAndGoesNoFurther)
@@ -175,7 +175,7 @@ TEST_F(Keyboard, LengtheningShowsWhatTheMeasuresHeld)
 
     EXPECT_EQ(chart().MaxMeasure, 4);
     EXPECT_EQ(chart().NoteGrid.at(2, 0), 4);
-    EXPECT_EQ(row(0)->picture().cacheKey(), form->pictures().tiles[4].cacheKey());
+    EXPECT_EQ(row(0)->picture().cacheKey(), form->pictures().picBase[4].cacheKey());
 }
 
 }  // namespace

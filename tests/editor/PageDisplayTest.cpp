@@ -41,7 +41,7 @@ TEST_F(PageDisplay, ShowsTheTwoMeasuresOfThePageWhetherOrNotTheyBelongToTheChart
 
     for (int r = 0; r < kPageRows; ++r) {
         const StepValue value = chart().NoteGrid.at(6 + r / 16, r % 16);
-        EXPECT_EQ(row(r)->picture().cacheKey(), form->pictures().tiles[static_cast<std::size_t>(value)].cacheKey()) << "row " << r;
+        EXPECT_EQ(row(r)->picture().cacheKey(), form->pictures().picBase[static_cast<std::size_t>(value)].cacheKey()) << "row " << r;
     }
 }
 
@@ -51,7 +51,7 @@ TEST_F(PageDisplay, ShowsTheUnknownTileForAValueWithoutATile)
     form->PutQuorl();
 
     EXPECT_EQ(row(2)->picture().cacheKey(), form->pictures().unknownTile.cacheKey());
-    for (const QPixmap& tile : form->pictures().tiles)
+    for (const QPixmap& tile : form->pictures().picBase)
         EXPECT_NE(tile.toImage(), form->pictures().unknownTile.toImage());
 }
 

@@ -18,7 +18,7 @@ TEST_F(StartedWindow, ShowsTheFirstPageOfAnEmptyTwoMeasureChart)
     EXPECT_EQ(label("lblNow"), "1");
     EXPECT_EQ(label("lblMax"), "3");
     for (int r = 0; r < kPageRows; ++r)
-        EXPECT_EQ(row(r)->picture().cacheKey(), form->pictures().tiles[0].cacheKey()) << "row " << r;
+        EXPECT_EQ(row(r)->picture().cacheKey(), form->pictures().picBase[0].cacheKey()) << "row " << r;
     EXPECT_EQ(marker(0)->geometry(), QRect(0, 28, 14, 15));
     EXPECT_EQ(marker(1)->geometry(), QRect(164, 28, 14, 15));
     EXPECT_EQ(focused(), row(0));
@@ -112,11 +112,11 @@ TEST_F(MissingPicture, StartsWithABuiltInTileAndOneWarningNamingTheFile)
 {
     EXPECT_EQ(std::count(warnings_.begin(), warnings_.end(), '\n'), 1) << warnings_;
     EXPECT_NE(warnings_.find((folder_ / "3.bmp").string()), std::string::npos) << warnings_;
-    EXPECT_FALSE(form->pictures().tiles[3].isNull());
-    EXPECT_EQ(form->pictures().tiles[3].size(), QSize(150, 15));
+    EXPECT_FALSE(form->pictures().picBase[3].isNull());
+    EXPECT_EQ(form->pictures().picBase[3].size(), QSize(150, 15));
 
     type('3');  // the editor works on: the built-in tile shows
-    EXPECT_EQ(row(0)->picture().cacheKey(), form->pictures().tiles[3].cacheKey());
+    EXPECT_EQ(row(0)->picture().cacheKey(), form->pictures().picBase[3].cacheKey());
 }
 
 TEST(PagePictures, ReplacesEveryUnusableFileWithABuiltInPictureOfItsSize)
@@ -136,10 +136,10 @@ TEST(PagePictures, ReplacesEveryUnusableFileWithABuiltInPictureOfItsSize)
     EXPECT_TRUE(loaded.warnings[2].contains("3.bmp"));
     EXPECT_TRUE(loaded.warnings[3].contains("4.bmp"));
     EXPECT_TRUE(loaded.warnings[4].contains("bar.bmp") && loaded.warnings[4].contains("not 180 × 6"));
-    for (const QPixmap& tile : loaded.pictures.tiles)
+    for (const QPixmap& tile : loaded.pictures.picBase)
         EXPECT_EQ(tile.size(), QSize(150, 15));
     EXPECT_EQ(loaded.pictures.bar.size(), QSize(180, 6));
-    EXPECT_EQ(loaded.pictures.tiles[0].toImage(), QImage(built.filePath("0.bmp")).convertToFormat(loaded.pictures.tiles[0].toImage().format()));
+    EXPECT_EQ(loaded.pictures.picBase[0].toImage(), QImage(built.filePath("0.bmp")).convertToFormat(loaded.pictures.picBase[0].toImage().format()));
 }
 
 }  // namespace
