@@ -62,6 +62,9 @@ std::string pageText(std::string_view utf8)
         case '<': escaped += "&lt;"; break;
         case '>': escaped += "&gt;"; break;
         case '"': escaped += "&quot;"; break;
+        // Line ends inside a text would break the page's lines; a browser reads these alike.
+        case '\r': escaped += "&#xD;"; break;
+        case '\n': escaped += "&#xA;"; break;
         default: escaped += c;
         }
     }

@@ -26,6 +26,7 @@ std::vector<std::string> lines(const std::string& page)
     std::size_t start = 0;
     for (std::size_t end = page.find("\r\n"); end != std::string::npos; end = page.find("\r\n", start)) {
         result.push_back(page.substr(start, end - start));
+        check(result.back().find_first_of("\r\n") == std::string::npos);  // no line end but CR LF
         start = end + 2;
     }
     check(start == page.size());  // every line, the last one too, ends with CR LF

@@ -194,6 +194,15 @@ TEST(HtmlPage, EscapesMarkupAndReferencesWhatShiftJisCannotHold)
                          "A&amp;B &#xA5; &#x1F3B5;<BR>\x83\x70\x81\x5B\x83\x67\x81\x46\x8B\xC8&gt;<BR><BR>");
 }
 
+TEST(HtmlPage, KeepsLineEndsInTextsOutOfThePagesLines)
+{
+    const std::string page = renderHtmlPage(Chart{}, {"a\r\nb", "c\nd", "e\rf"});
+
+    const std::vector<std::string> lines = splitCrLfLines(page);
+    ASSERT_EQ(static_cast<int>(lines.size()), htmlPageLineCount(2));
+    EXPECT_EQ(lines[11], "--></STYLE><TITLE>a&#xD;&#xA;b / c&#xA;d / e&#xD;f</TITLE></HEAD>");
+}
+
 TEST(HtmlPage, WritesThePageToAFile)
 {
     testing::TempDir dir;
