@@ -45,11 +45,16 @@ std::vector<std::string_view> splitLines(std::string_view bytes)
     return lines;
 }
 
+Error notShiftJisError(std::size_t lineIndex)
+{
+    return lineError(lineIndex, "this line holds bytes that are not Shift_JIS (code page 932) text");
+}
+
 Result<std::string> decodeLine(std::string_view line, std::size_t lineIndex)
 {
     std::optional<std::string> text = cp932::decode(line);
     if (!text)
-        return lineError(lineIndex, "this line holds bytes that are not Shift_JIS (code page 932) text");
+        return notShiftJisError(lineIndex);
     return std::move(*text);
 }
 
@@ -74,11 +79,6 @@ Result<std::int16_t> parseCount(std::string_view bytes, std::size_t lineIndex)
     return static_cast<std::int16_t>(value);
 }
 
-bool isAscii(std::string_view bytes)
-{
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -100,7 +100,7 @@ Error measureLineError(std::string_view decoded, std::size_t lineIndex)
                                             " is \"" + std::string(decoded.substr(step, characterEnd - step)) + "\"");
         }
     }
-    return lineError(lineIndex, "this line holds bytes that are not Shift_JIS (code page 932) text");
+    return notShiftJisError(lineIndex);
 }
 
 // The steps of a measure line: 16 digits, then anything that is valid text.
@@ -109,11 +109,11 @@ Result<MeasureSteps> parseMeasure(std::string_view line, std::size_t lineIndex)
     MeasureSteps steps{};
     const bool sixteenDigits = line.size() >= steps.size() && std::all_of(line.begin(), line.begin() + kStepsPerMeasure, isDigit);
     const std::string_view rest = sixteenDigits ? line.substr(kStepsPerMeasure) : line;
-    if (!sixteenDigits || (!isAscii(rest) && !cp932::decode(rest))) {
+    if (!sixteenDigits || (!cp932::isAscii(rest) && !cp932::decode(rest))) {
         // Say what is wrong in terms of the characters the user sees.
         const std::optional<std::string> decoded = cp932::decode(line);
         if (!decoded)
-            return lineError(lineIndex, "this line holds bytes that are not Shift_JIS (code page 932) text");
+            return notShiftJisError(lineIndex);
         return measureLineError(*decoded, lineIndex);
     }
     for (std::size_t step = 0; step < steps.size(); ++step)

@@ -87,15 +87,6 @@ DecodedCharacter decodeUtf8(std::string_view utf8)
     return {codePoint, length};
 }
 
-bool isAscii(std::string_view text)
-{
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 // Encodes character by character. A character counts as encodable only when its bytes
 // decode back to it: the system converter maps some characters one way only (U+00A5 to
 // 0x5C, for one), and a file must give back what was written.
@@ -159,6 +150,15 @@ std::optional<std::string> decode(std::string_view bytes)
     if (isAscii(bytes))
         return std::string(bytes);
     return Converter("UTF-8", "CP932").convert(bytes);
+}
+
+bool isAscii(std::string_view text)
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
 }
 
 std::size_t characterCount(std::string_view utf8)

@@ -28,6 +28,9 @@ std::string encode(std::string_view utf8, const Replacement& replace);
 // The UTF-8 text of `bytes`, or nothing when they are not valid CP932.
 std::optional<std::string> decode(std::string_view bytes);
 
+// True when every byte is below 0x80: such text is the same in UTF-8 and CP932.
+bool isAscii(std::string_view text);
+
 // The number of characters (code points) in valid UTF-8 text.
 std::size_t characterCount(std::string_view utf8);
 
