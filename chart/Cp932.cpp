@@ -50,6 +50,20 @@ private:
     iconv_t handle_;
 };
 
+// Opening a converter costs more than converting a line of text, so each thread keeps one
+// of each direction open.
+Converter& toCp932()
+{
+    thread_local Converter converter("CP932", "UTF-8");
+    return converter;
+}
+
+Converter& fromCp932()
+{
+    thread_local Converter converter("UTF-8", "CP932");
+    return converter;
+}
+
 struct DecodedCharacter {
     char32_t codePoint;
     std::size_t length;  // bytes taken from the input
@@ -97,8 +111,6 @@ bool encodeInto(std::string& out, std::string_view utf8, OnUnencodable onUnencod
         out += utf8;
         return true;
     }
-    Converter toCp932("CP932", "UTF-8");
-    Converter fromCp932("UTF-8", "CP932");
     std::size_t offset = 0;
     while (offset < utf8.size()) {
         const DecodedCharacter c = decodeUtf8(utf8.substr(offset));
@@ -106,8 +118,8 @@ bool encodeInto(std::string& out, std::string_view utf8, OnUnencodable onUnencod
         if (c.codePoint < 0x80) {
             out += source;
         } else {
-            const std::optional<std::string> bytes = toCp932.convert(source);
-            const bool roundTrips = bytes && fromCp932.convert(*bytes) == std::string(source);
+            const std::optional<std::string> bytes = toCp932().convert(source);
+            const bool roundTrips = bytes && fromCp932().convert(*bytes) == std::string(source);
             if (roundTrips)
                 out += *bytes;
             else if (!onUnencodable(Unencodable{c.codePoint, offset}))
@@ -149,7 +161,7 @@ std::optional<std::string> decode(std::string_view bytes)
 {
     if (isAscii(bytes))
         return std::string(bytes);
-    return Converter("UTF-8", "CP932").convert(bytes);
+    return fromCp932().convert(bytes);
 }
 
 bool isAscii(std::string_view text)
