@@ -44,6 +44,8 @@ bool hasNulCharacter(const std::filesystem::path& path)
     return path.native().find('\0') != std::string::npos;
 }
 
+const char* const kNulInFileName = "the file name holds a character that file names cannot hold";
+
 // Where the bytes really go: the file a symbolic link points to, so that the link stays.
 std::filesystem::path resolvedTarget(const std::filesystem::path& path)
 {
@@ -85,7 +87,7 @@ Status writeAll(int fd, std::string_view bytes)
 Result<std::string> readWholeFile(const std::filesystem::path& path)
 {
     if (hasNulCharacter(path))
-        return Error{"the file name holds a character that file names cannot hold"};
+        return Error{kNulInFileName};
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.get() < 0)
         return systemError("cannot open the file", errno);
@@ -110,7 +112,7 @@ Status writeFileAtomically(const std::filesystem::path& path, std::string_view b
     if (path.empty())
         return Error{"the file name is empty"};
     if (hasNulCharacter(path))
-        return Error{"the file name holds a character that file names cannot hold"};
+        return Error{kNulInFileName};
     const std::filesystem::path target = resolvedTarget(path);
     std::filesystem::path folder = target.parent_path();
     if (folder.empty())
