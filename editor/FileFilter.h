@@ -2,7 +2,9 @@
 
 #include <QStringList>
 
-// The filters of the file dialogs, as "description|pattern|description|pattern...".
+// The filters of the file dialogs, as "description|pattern|description|pattern...". The HTML
+// description names "*.html" twice while its pattern takes "*.htm" too: the text users know,
+// kept on purpose.
 inline const QString kTextFileFilter = QStringLiteral("テキストファイル(*.txt)|*.txt|すべてのファイル(*.*)|*.*");
 inline const QString kHtmlFileFilter = QStringLiteral("HTMLファイル(*.html;*.html)|*.html;*.htm|すべてのファイル(*.*)|*.*");
 

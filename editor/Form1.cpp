@@ -131,6 +131,7 @@ void Form1::createControls()
 
     label(2, QStringLiteral("Song:"), QRect(236, 20, 49, 21));
     txtSong = textBox(QStringLiteral("txtSong"), QRect(288, 24, 141, 18));
+    // "Charactor" is the caption users know; spelled so on purpose.
     label(3, QStringLiteral("Charactor:"), QRect(196, 44, 89, 21));
     txtChara = textBox(QStringLiteral("txtChara"), QRect(288, 48, 141, 18));
     label(4, QStringLiteral("Part:"), QRect(240, 68, 45, 21));

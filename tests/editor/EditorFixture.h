@@ -11,12 +11,26 @@
 #include <QWindow>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "Form1.h"
 #include "ImageBox.h"
 #include "ScriptedDialogs.h"
 
 namespace quorl::testing {
+
+// The control of `window` named `name`. A control that is missing (renamed, or of another
+// kind) ends the test that asked for it as a failure that names it, rather than crashing
+// the whole suite on a null pointer.
+template <class Widget = QWidget>
+Widget* findControl(const QWidget& window, const QString& name)
+{
+    Widget* widget = window.findChild<Widget*>(name);
+    if (!widget)
+        throw std::runtime_error("the window has no " + std::string(Widget::staticMetaObject.className()) + " named " + name.toStdString());
+    return widget;
+}
 
 // The editor's window, shown and active, with helpers that act as a user does: keys go to
 // the window (and so through its key preview), clicks go to the controls.
@@ -28,7 +42,7 @@ protected:
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        form->findChild<ImageBox*>("picF0")->setFocus();
+        row(0)->setFocus();
     }
 
     void TearDown() override
@@ -42,9 +56,7 @@ protected:
     template <class Widget = QWidget>
     Widget* control(const QString& name) const
     {
-        Widget* widget = form->findChild<Widget*>(name);
-        EXPECT_NE(widget, nullptr) << "no control " << name.toStdString();
-        return widget;
+        return findControl<Widget>(*form, name);
     }
 
     ImageBox* row(int index) const { return control<ImageBox>(QStringLiteral("picF%1").arg(index)); }

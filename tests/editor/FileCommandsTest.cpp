@@ -50,7 +50,7 @@ protected:
     // The keys edit the chart again: the focus is back on the page.
     void expectKeysEditTheChart()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(form->isActiveWindow(), 2000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); }, 2000)) << "the window is not active";
         EXPECT_EQ(focused(), row(0));
         EXPECT_TRUE(form->keyPreview());
         const int cursor = chart().CursorRow;

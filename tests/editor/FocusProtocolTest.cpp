@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QSignalSpy>
 
 #include "EditorFixture.h"
 
@@ -114,12 +115,13 @@ class AccessKey : public EditorWindow, public ::testing::WithParamInterface<Acce
 
 TEST_P(AccessKey, AltAndTheUnderlinedLetterPressTheButton)
 {
-    int clicks = 0;
-    QObject::connect(button(GetParam().button), &QPushButton::clicked, [&] { ++clicks; });
+    QSignalSpy clicks(button(GetParam().button), &QPushButton::clicked);
 
     press(GetParam().key, Qt::AltModifier);
 
-    QTRY_COMPARE_WITH_TIMEOUT(clicks, 1, 2000);
+    // The access key animates the click, so the signal comes a moment later.
+    ASSERT_TRUE(clicks.count() > 0 || clicks.wait(2000)) << "the button was not clicked";
+    EXPECT_EQ(clicks.count(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, AccessKey,

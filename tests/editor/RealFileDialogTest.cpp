@@ -41,27 +41,40 @@ protected:
     {
         SeenDialog seen;
         bool answered = false;
-        std::function<void()> answer = [&] {
+        // Looks for the dialog until it has answered it; the timer dies with this call, so
+        // nothing fires after it returns, whether a dialog came or not.
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                QTimer::singleShot(20, answer);
+            if (!dialog)
                 return;
-            }
+            poll.stop();
             auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
             for (int i = 0; types && i < types->count(); ++i)
                 seen.filterDescriptions << types->itemText(i);
             if (auto* model = dialog->findChild<QFileSystemModel*>())
                 seen.appliedPatterns = model->nameFilters();
             auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+            if (!edit) {
+                dialog->reject();
+                return;
+            }
             seen.startName = edit->text();
             edit->setText(name);
             QTest::keyClick(edit, Qt::Key_Return);
             answered = true;
-        };
-        QTimer::singleShot(0, answer);
-        QTest::mouseClick(form->findChild<QPushButton*>(button), Qt::LeftButton);
+        });
+        poll.start();
+        QTest::mouseClick(findControl<QPushButton>(*form, button), Qt::LeftButton);
         EXPECT_TRUE(answered) << "no file dialog was shown";
         return seen;
+    }
+
+    // After a dialog the window is active again.
+    void expectWindowActive() const
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form->isActiveWindow(); }, 2000)) << "the window is not active";
     }
 
     void type(const char* keys)
@@ -78,7 +91,7 @@ protected:
 TEST_F(RealFileDialog, SavesOpensAndExportsAChartTypedIntoTheWindow)
 {
     type("zxcvzxcv00001234");
-    form->findChild<QLineEdit*>("txtSong")->setText("テスト曲");
+    findControl<QLineEdit>(*form, "txtSong")->setText("テスト曲");
     QTest::keyClick(form->windowHandle(), Qt::Key_Right);
     type("vv");
     const Chart typed = form->chart();
@@ -90,15 +103,15 @@ TEST_F(RealFileDialog, SavesOpensAndExportsAChartTypedIntoTheWindow)
     EXPECT_EQ(save.startName, "");
     ASSERT_TRUE(std::filesystem::exists(dir / "typed.txt"));
 
-    QTRY_VERIFY_WITH_TIMEOUT(form->isActiveWindow(), 2000);
+    expectWindowActive();
     type("1111");
-    form->findChild<QLineEdit*>("txtSong")->setText("changed");
+    findControl<QLineEdit>(*form, "txtSong")->setText("changed");
     ASSERT_NE(form->chart().NoteGrid, typed.NoteGrid);
 
     clickAndChoose("cmdOpen", chartPath);
     EXPECT_EQ(form->chart().NoteGrid, typed.NoteGrid);
     EXPECT_EQ(form->chart().MaxMeasure, typed.MaxMeasure);
-    EXPECT_EQ(form->findChild<QLineEdit*>("txtSong")->text(), "テスト曲");
+    EXPECT_EQ(findControl<QLineEdit>(*form, "txtSong")->text(), "テスト曲");
 
     const QString pagePath = QString::fromStdString((dir / "typed.html").string());
     const SeenDialog html = clickAndChoose("cmdHTML", pagePath);
@@ -108,7 +121,7 @@ TEST_F(RealFileDialog, SavesOpensAndExportsAChartTypedIntoTheWindow)
 
     const SeenDialog nextSave = clickAndChoose("cmdSave", chartPath);
     EXPECT_EQ(nextSave.startName, "typed.html") << "the Save dialog opens with the page's name";
-    QTRY_VERIFY_WITH_TIMEOUT(form->isActiveWindow(), 2000);
+    expectWindowActive();
     EXPECT_TRUE(form->keyPreview());
 }
 

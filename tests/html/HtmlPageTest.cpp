@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/Cp932.h"
+#include "html/ProgramVersion.h"
 #include "support/TempDir.h"
 
 namespace quorl {
@@ -92,8 +93,9 @@ TEST(HtmlPage, WritesTheWorkedExampleByteForByte)
 
 TEST(HtmlPage, UsesTheProgramVersionInTheFooter)
 {
+    const std::string version = std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + std::to_string(kVersionRevision);
     const std::vector<std::string> lines = splitCrLfLines(renderHtmlPage(Chart{}, {}));
-    EXPECT_EQ(lines.back(), "<BR>Made with QuorltoHTML Ver1.04(c) the QuorltoHTML contributors");
+    EXPECT_EQ(lines.back(), "<BR>Made with QuorltoHTML Ver" + version + "(c) the QuorltoHTML contributors");
 }
 
 TEST(HtmlPage, WritesARevisionOfTwoDigitsRightAfterTheMinor)

@@ -6,6 +6,7 @@
 
 #include "chart/ChartFile.h"
 #include "html/HtmlPage.h"
+#include "html/ProgramVersion.h"
 #include "support/TempDir.h"
 
 namespace quorl {
@@ -123,7 +124,7 @@ TEST_P(Quorl2HtmlUsage, AnswersAsACommandLineToolDoes)
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, Quorl2HtmlUsage,
-    ::testing::Values(UsageCase{"Version", {"--version"}, 0, "quorl2html (QuorltoHTML) 1.0.4\n", ""},
+    ::testing::Values(UsageCase{"Version", {"--version"}, 0, std::string("quorl2html (QuorltoHTML) ") + kVersionText + "\n", ""},
                       UsageCase{"Help", {"--help"}, 0, "usage: quorl2html CHART.txt [PAGE.html]\n", ""},
                       UsageCase{"NoArguments", {}, 2, "", "quorl2html: expected a chart file and at most one page file (try --help)\n"},
                       UsageCase{"ThreeFiles", {"a", "b", "c"}, 2, "", "quorl2html: expected a chart file and at most one page file (try --help)\n"},
