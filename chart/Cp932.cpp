@@ -105,7 +105,7 @@ DecodedCharacter decodeUtf8(std::string_view utf8)
 // decode back to it: the system converter maps some characters one way only (U+00A5 to
 // 0x5C, for one), and a file must give back what was written.
 template <class OnUnencodable>
-bool encodeInto(std::string& out, std::string_view utf8, OnUnencodable onUnencodable)
+bool encodeInto(std::string& out, std::string_view utf8, OnUnencodable onUnencodable, const Acceptance& accept = {})
 {
     if (isAscii(utf8)) {
         out += utf8;
@@ -120,7 +120,7 @@ bool encodeInto(std::string& out, std::string_view utf8, OnUnencodable onUnencod
         } else {
             const std::optional<std::string> bytes = toCp932().convert(source);
             const bool roundTrips = bytes && fromCp932().convert(*bytes) == std::string(source);
-            if (roundTrips)
+            if (roundTrips && (!accept || accept(*bytes)))
                 out += *bytes;
             else if (!onUnencodable(Unencodable{c.codePoint, offset}))
                 return false;
@@ -146,14 +146,17 @@ std::optional<std::string> encode(std::string_view utf8, Unencodable* failure)
     return out;
 }
 
-std::string encode(std::string_view utf8, const Replacement& replace)
+std::string encode(std::string_view utf8, const Replacement& replace, const Acceptance& accept)
 {
     std::string out;
     out.reserve(utf8.size());
-    encodeInto(out, utf8, [&](Unencodable u) {
-        out += replace(u.codePoint);
-        return true;
-    });
+    encodeInto(
+        out, utf8,
+        [&](Unencodable u) {
+            out += replace(u.codePoint);
+            return true;
+        },
+        accept);
     return out;
 }
 

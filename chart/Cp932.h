@@ -22,8 +22,12 @@ struct Unencodable {
 // The CP932 bytes of `utf8`, or the first character that CP932 cannot hold.
 std::optional<std::string> encode(std::string_view utf8, Unencodable* failure = nullptr);
 
-// The CP932 bytes of `utf8`, with every character that CP932 cannot hold replaced.
-std::string encode(std::string_view utf8, const Replacement& replace);
+// Whether the CP932 bytes of one character other than ASCII may stand in the output.
+using Acceptance = std::function<bool(std::string_view bytes)>;
+
+// The CP932 bytes of `utf8`, with every character that CP932 cannot hold replaced, and so
+// every character whose bytes `accept` (when given) refuses.
+std::string encode(std::string_view utf8, const Replacement& replace, const Acceptance& accept = {});
 
 // The UTF-8 text of `bytes`, or nothing when they are not valid CP932.
 std::optional<std::string> decode(std::string_view bytes);

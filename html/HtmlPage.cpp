@@ -50,8 +50,29 @@ constexpr std::string_view kClosingLine = "</TD></TR></table></td></tr></table>"
 constexpr int kMeasuresPerColumn = 4;
 constexpr int kMeasuresPerBand = 40;
 
+// The page names no character set, so a browser guesses one from its bytes. Detectors take
+// ASCII and the double-byte characters of JIS X 0208 (lead bytes 81-84, 88-9F, E0-EA) for
+// Shift_JIS; half-width katakana and the NEC and IBM extensions of CP932 tip Chromium's
+// guess to windows-1252. Those go into the page as references, which read the same under
+// any encoding.
+bool isJisX0208(std::string_view bytes)
+{
+    if (bytes.size() != 2)
+        return false;
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    return (lead >= 0x81 && lead <= 0x84) || (lead >= 0x88 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xEA);
+}
+
+std::string characterReference(char32_t codePoint)
+{
+    std::array<char, 16> reference{};
+    std::snprintf(reference.data(), reference.size(), "&#x%X;", static_cast<unsigned>(codePoint));
+    return std::string(reference.data());
+}
+
 // A text as it goes into the page: markup characters escaped, so that a chart from someone
-// else cannot put markup or script into the page, and what CP932 lacks as a reference.
+// else cannot put markup or script into the page; JIS X 0208 characters as CP932 bytes and
+// every other character beyond ASCII as a reference.
 std::string pageText(std::string_view utf8)
 {
     std::string escaped;
@@ -68,11 +89,7 @@ std::string pageText(std::string_view utf8)
         default: escaped += c;
         }
     }
-    return cp932::encode(escaped, [](char32_t codePoint) {
-        std::array<char, 16> reference{};
-        std::snprintf(reference.data(), reference.size(), "&#x%X;", static_cast<unsigned>(codePoint));
-        return std::string(reference.data());
-    });
+    return cp932::encode(escaped, characterReference, isJisX0208);
 }
 
 // Appends lines, each followed by CR LF.

@@ -20,8 +20,9 @@ struct Version {
 // The version of this program, as the footer shows it.
 Version programVersion();
 
-// The bytes of the page. The texts are HTML-escaped, and a line end or a character CP932
-// cannot hold is written as a numeric character reference. A step value outside 0 to 4 is drawn as an
+// The bytes of the page. The texts are HTML-escaped; ASCII and the characters of JIS X 0208
+// stand as their CP932 bytes, and a line end or any other character (half-width katakana,
+// the NEC and IBM extensions, what CP932 cannot hold) as a numeric character reference. A step value outside 0 to 4 is drawn as an
 // empty step. Measures 0 to min(MaxMeasure, 301) - 1 are drawn; none when MaxMeasure <= 0.
 std::string renderHtmlPage(const Chart& chart, const ChartTexts& texts, Version version = programVersion());
 

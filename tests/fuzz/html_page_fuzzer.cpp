@@ -1,5 +1,6 @@
 // Arbitrary charts and texts into the page writer: the page has the lines its measure count
-// calls for, and no text puts markup into it.
+// calls for, no text puts markup into it, and the texts' bytes are ones browsers read as
+// Shift_JIS.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -74,6 +75,27 @@ bool ampersandsAreReferences(const std::string& line)
     return true;
 }
 
+// Every byte is ASCII or part of a double-byte JIS X 0208 character, the bytes that browsers
+// take for Shift_JIS when a page names no character set.
+bool onlyAsciiAndJisX0208(const std::string& line)
+{
+    for (std::size_t i = 0; i < line.size();) {
+        const auto lead = static_cast<unsigned char>(line[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        const bool jisLead = (lead >= 0x81 && lead <= 0x84) || (lead >= 0x88 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xEA);
+        if (!jisLead || i + 1 >= line.size())
+            return false;
+        const auto trail = static_cast<unsigned char>(line[i + 1]);
+        if (trail < 0x40 || trail > 0xFC || trail == 0x7F)
+            return false;
+        i += 2;
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
@@ -99,6 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         for (const char c : {'<', '>', '"'})
             check(countOf(page[line], c) == countOf(empty[line], c));
         check(ampersandsAreReferences(page[line]));
+        check(onlyAsciiAndJisX0208(page[line]));
     }
     return 0;
 }

@@ -190,5 +190,74 @@ TEST_F(BrowserView, ReadsTheJapaneseLabelsAsShiftJis)
     EXPECT_NE(dom.find("曲：S<br>キャラ：C<br>パート：P<br><br>"), std::string::npos) << dom.substr(0, 800);
 }
 
+// The text between `open` and the next `close` in `dom`, or "(not found)".
+std::string between(const std::string& dom, const std::string& open, const std::string& close)
+{
+    const std::size_t start = dom.find(open);
+    const std::size_t end = start == std::string::npos ? start : dom.find(close, start + open.size());
+    if (end == std::string::npos)
+        return "(not found)";
+    return dom.substr(start + open.size(), end - start - open.size());
+}
+
+std::string trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \r\n\t");
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \r\n\t") - first + 1);
+}
+
+// A text as the browser serialises it back: the markup characters of a text node escaped.
+std::string serialised(const std::string& text)
+{
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+struct TextsCase {
+    const char* name;
+    ChartTexts texts;
+    friend void PrintTo(const TextsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class BrowserReadsTheTexts : public BrowserView, public ::testing::WithParamInterface<TextsCase> {};
+
+// The page declares no character set, so the browser guesses one from its bytes; whatever
+// it guesses, the title and the info block must read as the texts were typed.
+TEST_P(BrowserReadsTheTexts, InTheTitleAndTheInfoBlock)
+{
+    const ChartTexts& texts = GetParam().texts;
+    writePage("texts.html", workedExample(), texts);
+
+    const std::string dom = chromium_.dom("texts.html");
+
+    EXPECT_EQ(between(dom, "<title>", "</title>"),
+              serialised(texts.song) + " / " + serialised(texts.character) + " / " + serialised(texts.part));
+    EXPECT_EQ(trimmed(between(dom, "<body bgcolor=\"#000000\" style=\"color:white\">", "<table")),
+              "曲：" + serialised(texts.song) + "<br>キャラ：" + serialised(texts.character) + "<br>パート：" + serialised(texts.part) +
+                  "<br><br>");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RealisticTexts, BrowserReadsTheTexts,
+    ::testing::Values(TextsCase{"NameKanjiWithHalfWidthKatakana", {"髙橋", "ｷｬﾗ", "ﾊｰﾄﾞ"}},
+                      TextsCase{"HalfWidthKatakanaAlone", {"ｷｬﾗ", "ｷｬﾗ", "ｷｬﾗ"}},
+                      TextsCase{"NameKanjiAmongKana", {"恋のステップ", "髙", "ハード"}},
+                      TextsCase{"IbmExtensionKanji", {"ABC", "﨑", "P"}},
+                      TextsCase{"CircledNumbersAndRomanNumerals", {"①②③ Ⅲ", "㈱カンパニー", "ⅳ"}},
+                      TextsCase{"TildeStarAndNote", {"～☆♪", "ｷｬﾗ☆", "ハード♪"}},
+                      TextsCase{"YenAndWaveDash", {"¥100〜", "¢‖", "Ｐａｒｔ"}},
+                      TextsCase{"AsciiAndKanji", {"Let's 踊ろう 2026", "初音ミク", "EXPERT 譜面"}},
+                      TextsCase{"MarkupCharacters", {"<b>Bold</b> & \"quoted\"", "A&amp;B", "x<y>z"}},
+                      TextsCase{"EmptyTexts", {"", "", ""}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace quorl

@@ -196,6 +196,44 @@ TEST(HtmlPage, EscapesMarkupAndReferencesWhatShiftJisCannotHold)
                          "A&amp;B &#xA5; &#x1F3B5;<BR>\x83\x70\x81\x5B\x83\x67\x81\x46\x8B\xC8&gt;<BR><BR>");
 }
 
+struct PageCharacterCase {
+    const char* what;
+    const char* text;
+    std::string inPage;
+};
+
+// What each kind of character becomes in the page: bytes that browsers' encoding detectors
+// take for Shift_JIS, and a reference for everything else.
+const PageCharacterCase kPageCharacters[] = {
+    {"ASCII", "A", "A"},
+    {"kanji", "曲", "\x8B\xC8"},
+    {"hiragana", "あ", "\x82\xA0"},
+    {"first JIS X 0208 lead byte, 81", "　", "\x81\x40"},
+    {"JIS X 0208 symbols", "～☆♪￢", "\x81\x60\x81\x99\x81\xF4\x81\xCA"},
+    {"last lead byte before the gap, 84", "╂", "\x84\xBE"},
+    {"first kanji lead byte, 88", "亜", "\x88\x9F"},
+    {"lead byte 9F", "滌", "\x9F\xFC"},
+    {"lead byte E0", "漾", "\xE0\x40"},
+    {"last JIS X 0208 character, EA A4", "熙", "\xEA\xA4"},
+    {"half-width katakana", "ｷ", "&#xFF77;"},
+    {"first and last half-width katakana, A1 and DF", "｡ﾟ", "&#xFF61;&#xFF9F;"},
+    {"NEC row 13, lead byte 87", "①Ⅲ㈱", "&#x2460;&#x2162;&#x3231;"},
+    {"IBM extension kanji, lead bytes FA to FC", "髙﨑纊", "&#x9AD9;&#xFA11;&#x7E8A;"},
+    {"IBM extension numerals", "ⅰ", "&#x2170;"},
+    {"one-way mappings", "¥〜¢‖¬", "&#xA5;&#x301C;&#xA2;&#x2016;&#xAC;"},
+    {"beyond CP932", "🎵한", "&#x1F3B5;&#xD55C;"},
+};
+
+TEST(HtmlPage, WritesJisX0208AsBytesAndEveryOtherCharacterAsAReference)
+{
+    for (const PageCharacterCase& c : kPageCharacters) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> lines = splitCrLfLines(renderHtmlPage(Chart{}, {c.text, "", ""}));
+        EXPECT_EQ(lines[11], "--></STYLE><TITLE>" + c.inPage + " /  / </TITLE></HEAD>");
+        EXPECT_EQ(lines[14], "\x8B\xC8\x81\x46" + c.inPage + "<BR>\x83\x4C\x83\x83\x83\x89\x81\x46<BR>\x83\x70\x81\x5B\x83\x67\x81\x46<BR><BR>");
+    }
+}
+
 TEST(HtmlPage, KeepsLineEndsInTextsOutOfThePagesLines)
 {
     const std::string page = renderHtmlPage(Chart{}, {"a\r\nb", "c\nd", "e\rf"});
