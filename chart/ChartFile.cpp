@@ -9,7 +9,7 @@ Status WriteChartFile(const std::filesystem::path& path, const Chart& chart, con
     Result<std::string> bytes = formatChartText(chart, texts);
     if (!bytes)
         return bytes.error();
-    return writeFileAtomically(path, bytes.value());
+    return writeWholeFile(path, bytes.value());
 }
 
 Result<ChartTexts> ReadChartFile(const std::filesystem::path& path, Chart& chart)

@@ -45,8 +45,11 @@ std::vector<std::string_view> splitLines(std::string_view bytes)
     return lines;
 }
 
+// For bytes that did not decode: the system's missing converter when that is why.
 Error notShiftJisError(std::size_t lineIndex)
 {
+    if (Status converters = cp932::converterStatus(); !converters)
+        return converters.error();
     return lineError(lineIndex, "this line holds bytes that are not Shift_JIS (code page 932) text");
 }
 
@@ -133,6 +136,8 @@ Result<std::string> encodeField(const TextField& field)
     cp932::Unencodable failure{};
     std::optional<std::string> bytes = cp932::encode(*field.text, &failure);
     if (!bytes) {
+        if (Status converters = cp932::converterStatus(); !converters)
+            return converters.error();
         return Error{std::string("the ") + field.name + " holds the character " + cp932::describeCharacter(failure.codePoint) +
                      ", which a Shift_JIS chart file cannot hold"};
     }

@@ -5,27 +5,34 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <stdexcept>
+#include <cstring>
 
 namespace quorl::cp932 {
 namespace {
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 
+// One iconv conversion. A system without it (a missing gconv module) leaves the converter
+// closed: every conversion then gives nothing, and converterStatus() says why.
 class Converter {
 public:
-    Converter(const char* to, const char* from) : handle_(iconv_open(to, from))
+    Converter(const char* to, const char* from) : handle_(iconv_open(to, from)), openError_(handle_ == kClosed ? errno : 0) {}
+    ~Converter()
     {
-        if (handle_ == reinterpret_cast<iconv_t>(-1))
-            throw std::runtime_error(std::string("this system cannot convert ") + from + " to " + to);
+        if (handle_ != kClosed)
+            iconv_close(handle_);
     }
-    ~Converter() { iconv_close(handle_); }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
+
+    bool isOpen() const { return handle_ != kClosed; }
+    int openError() const { return openError_; }
 
     // The whole of `input` converted, or nothing when any of it cannot be.
     std::optional<std::string> convert(std::string_view input)
     {
+        if (!isOpen())
+            return std::nullopt;
         iconv(handle_, nullptr, nullptr, nullptr, nullptr);
         std::string output(input.size() * 2 + 8, '\0');
         char* in = const_cast<char*>(input.data());
@@ -47,7 +54,10 @@ public:
     }
 
 private:
+    static inline const iconv_t kClosed = reinterpret_cast<iconv_t>(-1);
+
     iconv_t handle_;
+    int openError_;
 };
 
 // Opening a converter costs more than converting a line of text, so each thread keeps one
@@ -165,6 +175,15 @@ std::optional<std::string> decode(std::string_view bytes)
     if (isAscii(bytes))
         return std::string(bytes);
     return fromCp932().convert(bytes);
+}
+
+Status converterStatus()
+{
+    for (const Converter* converter : {&toCp932(), &fromCp932()}) {
+        if (!converter->isOpen())
+            return Error{std::string("this system cannot convert text to or from Shift_JIS (CP932): ") + std::strerror(converter->openError())};
+    }
+    return Done{};
 }
 
 bool isAscii(std::string_view text)

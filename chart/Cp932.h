@@ -5,9 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "Result.h"
+
 // Conversions between UTF-8 and code page 932 (Shift_JIS as Windows writes it), the
-// encoding of every file this program reads and writes.
+// encoding of every file this program reads and writes. ASCII needs no converter; on a
+// system that has none for CP932, every other character counts as one CP932 cannot hold
+// and every non-ASCII byte as invalid, and converterStatus() tells why.
 namespace quorl::cp932 {
+
+// Whether this system can convert to and from CP932; the error says why not.
+Status converterStatus();
 
 // Gives the text that stands in for a character CP932 cannot hold (itself encodable).
 using Replacement = std::function<std::string(char32_t codePoint)>;

@@ -171,7 +171,7 @@ std::string renderHtmlPage(const Chart& chart, const ChartTexts& texts, Version 
 
 Status WriteHtmlPage(const std::filesystem::path& path, const Chart& chart, const ChartTexts& texts)
 {
-    return writeFileAtomically(path, renderHtmlPage(chart, texts));
+    return writeWholeFile(path, renderHtmlPage(chart, texts));
 }
 
 }  // namespace quorl

@@ -160,7 +160,7 @@ TEST_P(OpenFailure, LeavesTheChartAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(Files, OpenFailure,
                          ::testing::Values(OpenFailureCase{"missing.txt", "cannot open the file: No such file"},
-                                           OpenFailureCase{"folder", "Is a directory"},
+                                           OpenFailureCase{"folder", "this is not an ordinary file but a folder"},
                                            OpenFailureCase{"refused.txt", "line 6: a measure line needs 16 digits"}));
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 
@@ -7,7 +8,10 @@
 #include "chart/ChartText.h"
 #include "html/HtmlPage.h"
 #include "support/FileSizeLimit.h"
+#include "support/Permissions.h"
+#include "support/SpecialFiles.h"
 #include "support/TempDir.h"
+#include "support/Watchdog.h"
 
 namespace quorl::testing {
 namespace {
@@ -141,7 +145,10 @@ TEST_P(GivingUp, LeavesEverythingAsItWas)
     const auto filesBefore = dir.entries();
 
     GetParam().answer(dialogs, dir);
-    click(button(GetParam().button));
+    {
+        Watchdog watchdog(20);  // a read that blocks ends the test program
+        click(button(GetParam().button));
+    }
 
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(form->fileDialogName(), path("before.txt"));
@@ -157,6 +164,12 @@ INSTANTIATE_TEST_SUITE_P(
         GiveUpCase{"OpenEmptyName", "cmdOpen", [](ScriptedDialogs& d, const TempDir&) { d.answer(""); }},
         GiveUpCase{"OpenMissingFile", "cmdOpen", [](ScriptedDialogs& d, const TempDir& t) { d.answer(QString::fromStdString((t / "missing.txt").string())); }},
         GiveUpCase{"OpenFolder", "cmdOpen", [](ScriptedDialogs& d, const TempDir& t) { d.answer(QString::fromStdString((t / "folder").string())); }},
+        // No ordinary file there either: nothing is opened, so nothing can block or run on.
+        GiveUpCase{"OpenDevice", "cmdOpen", [](ScriptedDialogs& d, const TempDir&) { d.answer("/dev/zero"); }},
+        GiveUpCase{"OpenNamedPipe", "cmdOpen",
+                   [](ScriptedDialogs& d, const TempDir& t) { d.answer(QString::fromStdString(makeNamedPipe(t / "folder" / "pipe.txt").string())); }},
+        GiveUpCase{"OpenSocket", "cmdOpen",
+                   [](ScriptedDialogs& d, const TempDir& t) { d.answer(QString::fromStdString(makeSocketFile(t / "folder" / "socket.txt").string())); }},
         GiveUpCase{"SaveCancelled", "cmdSave", [](ScriptedDialogs& d, const TempDir&) { d.answerCancel(); }},
         GiveUpCase{"SaveEmptyName", "cmdSave", [](ScriptedDialogs& d, const TempDir&) { d.answer(""); }},
         GiveUpCase{"HtmlCancelled", "cmdHTML", [](ScriptedDialogs& d, const TempDir&) { d.answerCancel(); }},
@@ -205,6 +218,74 @@ TEST_F(FileCommands, ARefusedOpenSaysWhyOnceAndLosesNothing)
     EXPECT_TRUE(dialogs.errors[0].contains("line 6: a measure line needs 16 digits, this one has 12 characters"));
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(form->fileDialogName(), path("kept.txt"));
+    expectKeysEditTheChart();
+}
+
+TEST_F(FileCommands, ARefusedOpenOfAFileTooLargeSaysItsSize)
+{
+    typeAChart();
+    const Snapshot before = snapshot();
+    makeSparseFile(fsPath("huge.txt"), 300 * 1024 * 1024);
+
+    dialogs.answer(path("huge.txt"));
+    click(button("cmdOpen"));
+
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_EQ(dialogs.errors[0], "Cannot open the chart " + path("huge.txt") +
+                                     "\n\nthe file holds 314572800 bytes, more than the 16777216 (16 MiB) this program reads");
+    EXPECT_EQ(snapshot(), before);
+    expectKeysEditTheChart();
+}
+
+// A folder that allows no new files, holding files that may be written.
+class LockedFolder : public FileCommands {
+protected:
+    void SetUp() override
+    {
+        FileCommands::SetUp();
+        skipWherePermissionsDoNotBind();
+        writeBytes(fsPath("chart.txt"), "an old chart file, longer than the new one will be\r\n" + std::string(100, 'x'));
+        writeBytes(fsPath("page.html"), "an old page");
+    }
+    void TearDown() override
+    {
+        ::chmod(dir.path().c_str(), 0700);
+        FileCommands::TearDown();
+    }
+    void lock() { ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0); }
+};
+
+TEST_F(LockedFolder, SaveAndHtmlRewriteTheFilesInPlace)
+{
+    typeAChart();
+    lock();
+
+    dialogs.answer(path("chart.txt"));
+    click(button("cmdSave"));
+    dialogs.answer(path("page.html"));
+    click(button("cmdHTML"));
+
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
+    EXPECT_EQ(readBytes(fsPath("chart.txt")), formatChartText(chart(), {"曲名", "Chara", "Part 1"}).value());
+    EXPECT_EQ(readBytes(fsPath("page.html")), renderHtmlPage(chart(), {"曲名", "Chara", "Part 1"}));
+    expectKeysEditTheChart();
+}
+
+TEST_F(LockedFolder, SaveRefusesAReadOnlyFileAndLeavesIt)
+{
+    typeAChart();
+    const std::string old = readBytes(fsPath("chart.txt"));
+    ::chmod(fsPath("chart.txt").c_str(), 0444);
+    lock();
+
+    dialogs.answer(path("chart.txt"));
+    click(button("cmdSave"));
+
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_EQ(dialogs.errors[0], "Cannot save the chart to " + path("chart.txt") + "\n\ncannot create a file in the folder " +
+                                     QString::fromStdString(dir.path().string()) +
+                                     ": Permission denied; nor can the file itself be written: Permission denied");
+    EXPECT_EQ(readBytes(fsPath("chart.txt")), old);
     expectKeysEditTheChart();
 }
 

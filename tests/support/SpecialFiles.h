@@ -1,0 +1,85 @@
+#pragma once
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <vector>
+#include <stdexcept>
+#include <string>
+
+namespace quorl::testing {
+
+// Things a user may name where a chart file is expected, made inside a test's folder.
+
+inline std::filesystem::path makeNamedPipe(const std::filesystem::path& path)
+{
+    if (::mkfifo(path.c_str(), 0666) != 0)
+        throw std::runtime_error("cannot make a named pipe at " + path.string());
+    return path;
+}
+
+// A socket file that stays after its descriptor is closed.
+inline std::filesystem::path makeSocketFile(const std::filesystem::path& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.native().size() >= sizeof address.sun_path)
+        throw std::runtime_error("socket path too long: " + path.string());
+    std::strcpy(address.sun_path, path.c_str());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!bound)
+        throw std::runtime_error("cannot make a socket at " + path.string());
+    return path;
+}
+
+// A file of `size` bytes that takes no room on disk (a hole, read as zeros).
+inline std::filesystem::path makeSparseFile(const std::filesystem::path& path, std::uintmax_t size)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        throw std::runtime_error("cannot create " + path.string());
+    std::fclose(file);
+    std::filesystem::resize_file(path, size);
+    return path;
+}
+
+// Paths a user may give where a chart file is expected, none of them one, and what reading
+// each must say.
+struct NotAChartFileCase {
+    const char* name;
+    std::function<std::filesystem::path(const std::filesystem::path& folder)> make;
+    std::string message;
+    friend void PrintTo(const NotAChartFileCase& c, std::ostream* os) { *os << c.name; }
+};
+
+inline std::vector<NotAChartFileCase> notChartFiles()
+{
+    return {
+        {"EndlessDevice", [](const std::filesystem::path&) { return std::filesystem::path("/dev/zero"); },
+         "this is not an ordinary file but a device"},
+        {"NamedPipeWithoutWriter", [](const std::filesystem::path& d) { return makeNamedPipe(d / "pipe.txt"); },
+         "this is not an ordinary file but a named pipe"},
+        {"Socket", [](const std::filesystem::path& d) { return makeSocketFile(d / "socket.txt"); }, "this is not an ordinary file but a socket"},
+        {"Folder",
+         [](const std::filesystem::path& d) {
+             std::filesystem::create_directory(d / "folder.txt");
+             return d / "folder.txt";
+         },
+         "this is not an ordinary file but a folder"},
+        // 16 MiB and a byte; the largest chart file is about 5 KB.
+        {"JustOverTheSizeLimit", [](const std::filesystem::path& d) { return makeSparseFile(d / "big.txt", 16 * 1024 * 1024 + 1); },
+         "the file holds 16777217 bytes, more than the 16777216 (16 MiB) this program reads"},
+    };
+}
+
+}  // namespace quorl::testing
