@@ -1,7 +1,9 @@
-// The HTML page of a full chart: 301 measures, every step set, Japanese texts.
+// The HTML page of a full chart (301 measures, every step set, Japanese texts): writing it,
+// and reading the chart back from it.
 #include <benchmark/benchmark.h>
 
 #include "html/HtmlPage.h"
+#include "html/HtmlPageReader.h"
 
 namespace quorl {
 namespace {
@@ -30,6 +32,20 @@ void RenderFullPage(benchmark::State& state)
     state.counters["page_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(RenderFullPage);
+
+void ReadFullPage(benchmark::State& state)
+{
+    const std::string page = renderHtmlPage(fullChart(), {"曲名 <Song> ♪", "髙橋 ｷｬﾗ", "パート 🎵"});
+    for (auto _ : state) {
+        const Result<ChartFileContent> read = parseHtmlPage(page);
+        if (!read)
+            state.SkipWithError(read.error().message.c_str());
+        benchmark::DoNotOptimize(read);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * page.size()));
+    state.counters["page_bytes"] = static_cast<double>(page.size());
+}
+BENCHMARK(ReadFullPage);
 
 }  // namespace
 }  // namespace quorl

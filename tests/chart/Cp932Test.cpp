@@ -38,6 +38,19 @@ TEST(Cp932, DecodesAndRefusesBytesThatAreNotCp932)
     EXPECT_EQ(cp932::decode("ok\x8B"), std::nullopt) << "a lead byte cut off at the end";
 }
 
+TEST(Cp932, FindsAByteBeyondAsciiWhereverItStands)
+{
+    const std::string ascii(19, '~');
+    EXPECT_TRUE(cp932::isAscii(ascii));
+    EXPECT_TRUE(cp932::isAscii(""));
+    for (std::size_t at = 0; at < ascii.size(); ++at) {
+        std::string text = ascii;
+        text[at] = '\x80';
+        EXPECT_FALSE(cp932::isAscii(text)) << "at " << at;
+        EXPECT_FALSE(cp932::isAscii(std::string_view(text).substr(at))) << "from " << at;
+    }
+}
+
 TEST(Cp932, CountsCharactersAndDescribesThem)
 {
     EXPECT_EQ(cp932::characterCount("a曲🎵"), 3u);

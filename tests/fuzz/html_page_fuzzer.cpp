@@ -1,6 +1,6 @@
 // Arbitrary charts and texts into the page writer: the page has the lines its measure count
-// calls for, no text puts markup into it, and the texts' bytes are ones browsers read as
-// Shift_JIS.
+// calls for, no text puts markup into it, the texts' bytes are ones browsers read as
+// Shift_JIS, and the page reads back into the chart it draws.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 
 #include "chart/Cp932.h"
 #include "html/HtmlPage.h"
+#include "html/HtmlPageReader.h"
 
 namespace {
 
@@ -34,15 +35,18 @@ std::vector<std::string> lines(const std::string& page)
     return result;
 }
 
-// A text of any code points, valid UTF-8 or (now and then) not.
-std::string anyText(FuzzedDataProvider& data)
+// A text of any code points, valid UTF-8 or (now and then) not, which `valid` tells.
+std::string anyText(FuzzedDataProvider& data, bool& valid)
 {
+    valid = true;
     std::string text;
     const int length = data.ConsumeIntegralInRange(0, 24);
     for (int i = 0; i < length; ++i) {
         const auto kind = data.ConsumeIntegralInRange(0, 9);
         if (kind == 0) {
-            text += static_cast<char>(data.ConsumeIntegral<std::uint8_t>());  // a stray byte
+            const auto byte = data.ConsumeIntegral<std::uint8_t>();  // a stray byte
+            text += static_cast<char>(byte);
+            valid = valid && byte < 0x80;
             continue;
         }
         char32_t c = kind < 4 ? data.ConsumeIntegralInRange<char32_t>(0x20, 0x7E)
@@ -103,14 +107,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     FuzzedDataProvider data(bytes, size);
     Chart chart;
     chart.MaxMeasure = data.ConsumeIntegral<std::int16_t>();
-    const ChartTexts texts{anyText(data), anyText(data), anyText(data)};
+    bool valid[3];
+    const ChartTexts texts{anyText(data, valid[0]), anyText(data, valid[1]), anyText(data, valid[2])};
     while (data.remaining_bytes() >= 6) {
         const int measure = data.ConsumeIntegralInRange(0, kMeasureCount - 1);
         const int step = data.ConsumeIntegralInRange(0, kStepsPerMeasure - 1);
         chart.NoteGrid.set(measure, step, data.ConsumeIntegral<StepValue>());
     }
 
-    const std::vector<std::string> page = lines(renderHtmlPage(chart, texts));
+    const std::string pageBytes = renderHtmlPage(chart, texts);
+    const std::vector<std::string> page = lines(pageBytes);
     static const std::vector<std::string> empty = lines(renderHtmlPage(Chart{}, {}));
 
     check(static_cast<int>(page.size()) == htmlPageLineCount(std::clamp<int>(chart.MaxMeasure, 0, kMeasureCount)));
@@ -123,5 +129,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         check(ampersandsAreReferences(page[line]));
         check(onlyAsciiAndJisX0208(page[line]));
     }
+
+    // The page reads back into the chart it draws: every measure, every step (values without
+    // a row of their own as empty steps), and every text that was valid UTF-8.
+    const Result<ChartFileContent> read = parseHtmlPage(pageBytes);
+    check(static_cast<bool>(read));
+    const int measures = std::clamp<int>(chart.MaxMeasure, 0, kMeasureCount);
+    check(read.value().maxMeasure == measures && read.value().measures.size() == static_cast<std::size_t>(measures));
+    for (int measure = 0; measure < measures; ++measure) {
+        for (int step = 0; step < kStepsPerMeasure; ++step) {
+            const StepValue drawn = chart.NoteGrid.at(measure, step);
+            check(read.value().measures[static_cast<std::size_t>(measure)][static_cast<std::size_t>(step)] == (drawn >= 0 && drawn <= 4 ? drawn : 0));
+        }
+    }
+    const std::string* const written[] = {&texts.song, &texts.character, &texts.part};
+    const std::string* const readBack[] = {&read.value().texts.song, &read.value().texts.character, &read.value().texts.part};
+    for (int i = 0; i < 3; ++i)
+        check(!valid[i] || *written[i] == *readBack[i]);
     return 0;
 }

@@ -1,0 +1,265 @@
+#include "HtmlPageReader.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "chart/Cp932.h"
+#include "chart/FileIo.h"
+#include "chart/TextLines.h"
+#include "html/PageMarkup.h"
+
+namespace quorl {
+namespace {
+
+using namespace page;
+
+// The length of the character reference at the start of `text` and the text it stands for,
+// or a length of 0 when none begins there.
+std::pair<std::size_t, std::string> referenceAt(std::string_view text)
+{
+    static constexpr std::pair<std::string_view, char> kNamed[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}};
+    for (const auto& [name, character] : kNamed) {
+        if (text.starts_with(name))
+            return {name.size(), std::string(1, character)};
+    }
+    if (!text.starts_with("&#"))
+        return {0, {}};
+    std::size_t at = 2;
+    unsigned base = 10;
+    if (at < text.size() && (text[at] == 'x' || text[at] == 'X')) {
+        base = 16;
+        ++at;
+    }
+    const auto digitValue = [base](char c) -> std::optional<unsigned> {
+        if (c >= '0' && c <= '9')
+            return static_cast<unsigned>(c - '0');
+        if (base == 16 && c >= 'a' && c <= 'f')
+            return static_cast<unsigned>(c - 'a' + 10);
+        if (base == 16 && c >= 'A' && c <= 'F')
+            return static_cast<unsigned>(c - 'A' + 10);
+        return std::nullopt;
+    };
+    constexpr std::size_t kMostDigits = 8;  // more than any code point needs, and no overflow
+    char32_t value = 0;
+    std::size_t digits = 0;
+    for (; at < text.size() && digits < kMostDigits; ++at, ++digits) {
+        const std::optional<unsigned> digit = digitValue(text[at]);
+        if (!digit)
+            break;
+        value = value * base + *digit;
+    }
+    const bool isCodePoint = value != 0 && value <= 0x10FFFF && !(value >= 0xD800 && value <= 0xDFFF);
+    if (digits == 0 || at >= text.size() || text[at] != ';' || !isCodePoint)
+        return {0, {}};
+    return {at + 1, cp932::encodeUtf8(value)};
+}
+
+// What a line holds, for a message: the line itself when it is short and plain.
+std::string shown(std::string_view line)
+{
+    if (line.empty())
+        return "an empty line";
+    if (!cp932::isAscii(line))
+        return "other text";
+    constexpr std::size_t kLongest = 60;
+    return "\"" + std::string(line.substr(0, kLongest)) + (line.size() > kLongest ? "...\"" : "\"");
+}
+
+// The step value a step row draws, or nothing when the line is none of the five rows (the
+// first step of a measure carries the measure's frame cells on both sides).
+std::optional<StepValue> stepRowValue(std::string_view line, bool firstStep)
+{
+    if (!line.starts_with(kRowStart) || !line.ends_with(kRowEnd))
+        return std::nullopt;
+    line = line.substr(kRowStart.size(), line.size() - kRowStart.size() - kRowEnd.size());
+    if (firstStep) {
+        const std::string_view frame = RowCellTable[kMeasureFrameCell];
+        if (!line.starts_with(frame) || !line.ends_with(frame) || line.size() < 2 * frame.size())
+            return std::nullopt;
+        line = line.substr(frame.size(), line.size() - 2 * frame.size());
+    }
+    for (std::size_t value = 0; value < kLaneCells; ++value) {
+        if (line == RowCellTable[value])
+            return static_cast<StepValue>(value);
+    }
+    return std::nullopt;
+}
+
+class PageParser {
+public:
+    explicit PageParser(std::string_view bytes) : lines_(splitLines(bytes)) {}
+
+    Result<ChartFileContent> parse()
+    {
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            if (!cp932::isAscii(lines_[i]) && !cp932::decode(lines_[i]))
+                return notShiftJisError(i);
+        }
+        const auto info = std::find_if(lines_.begin(), lines_.end(), [](std::string_view l) { return l.starts_with(kSongLabel); });
+        if (info == lines_.end())
+            return Error{"this is not a chart page: no line begins with 曲： (the info block)"};
+        next_ = static_cast<std::size_t>(info - lines_.begin());
+
+        ChartFileContent content;
+        Result<ChartTexts> texts = infoBlock();
+        if (!texts)
+            return texts.error();
+        content.texts = std::move(texts).value();
+        if (!take(kTableStart))
+            return expected("the chart's table after the info block; this is not a chart page");
+        if (Status read = measures(content.measures); !read)
+            return read.error();
+        content.maxMeasure = static_cast<std::int16_t>(content.measures.size());
+        if (!take(kClosingLine))
+            return expected("the closing line of the table");
+        if (next_ >= lines_.size() || !lines_[next_].starts_with(kFooterStart))
+            return expected("the footer line");
+        ++next_;
+        if (next_ < lines_.size())
+            return lineError(next_, "nothing may follow the footer line, this line holds " + shown(lines_[next_]));
+        return content;
+    }
+
+private:
+    std::string_view current() const { return next_ < lines_.size() ? lines_[next_] : std::string_view{}; }
+    bool atEnd() const { return next_ >= lines_.size(); }
+
+    bool take(std::string_view line)
+    {
+        if (atEnd() || current() != line)
+            return false;
+        ++next_;
+        return true;
+    }
+
+    Error expected(const std::string& what) const
+    {
+        if (atEnd())
+            return lineError(next_, "the page ends where it should have " + what);
+        return lineError(next_, "expected " + what + ", this line holds " + shown(current()));
+    }
+
+    // 曲：song<BR>キャラ：character<BR>パート：part<BR><BR>
+    Result<ChartTexts> infoBlock()
+    {
+        const std::size_t index = next_++;
+        const std::string_view line = lines_[index].substr(kSongLabel.size());
+        const std::size_t character = line.find(kCharacterLabel);
+        const std::size_t part = character == std::string_view::npos ? character : line.find(kPartLabel, character + kCharacterLabel.size());
+        if (part == std::string_view::npos || !line.ends_with(kInfoEnd) || part + kPartLabel.size() + kInfoEnd.size() > line.size())
+            return lineError(index, "the info block must read 曲：…<BR>キャラ：…<BR>パート：…<BR><BR>");
+        const std::size_t partStart = part + kPartLabel.size();
+        const std::string_view raw[] = {line.substr(0, character),
+                                        line.substr(character + kCharacterLabel.size(), part - character - kCharacterLabel.size()),
+                                        line.substr(partStart, line.size() - kInfoEnd.size() - partStart)};
+        ChartTexts texts;
+        std::string* const fields[] = {&texts.song, &texts.character, &texts.part};
+        for (std::size_t i = 0; i < 3; ++i) {
+            Result<std::string> decoded = decodeLine(raw[i], index);
+            if (!decoded)
+                return decoded.error();
+            *fields[i] = decodeCharacterReferences(decoded.value());
+        }
+        return texts;
+    }
+
+    // The measures of the table, each a spacer row and 16 step rows; a spacer row and a column
+    // break after every fourth (a band break after every fortieth); a spacer row closing a
+    // last column that is not full. Stops before the closing line.
+    Status measures(std::vector<MeasureSteps>& measures)
+    {
+        const std::string spacerRow = std::string(kRowStart) + std::string(RowCellTable[kSpacerCell]) + std::string(kRowEnd);
+        for (;;) {
+            const std::size_t number = measures.size() + 1;  // as people count measures
+            const bool columnStart = measures.size() % kMeasuresPerColumn == 0;
+            if (columnStart && current() == kClosingLine)
+                return Done{};
+            if (!take(spacerRow)) {
+                return expected(columnStart ? "the spacer row of measure " + std::to_string(number) + ", or the closing line"
+                                            : "the spacer row of measure " + std::to_string(number) + ", or the one that closes the column");
+            }
+            if (!columnStart && current() == kClosingLine)
+                return Done{};
+            if (measures.size() == static_cast<std::size_t>(kMeasureCount))
+                return lineError(next_ - 1, "a chart holds at most " + std::to_string(kMeasureCount) + " measures, this page draws more");
+
+            MeasureSteps steps{};
+            for (std::size_t step = 0; step < steps.size(); ++step) {
+                const std::optional<StepValue> value = stepRowValue(current(), step == 0);
+                if (!value)
+                    return notAStepRow(step, number, columnStart, spacerRow);
+                steps[step] = *value;
+                ++next_;
+            }
+            measures.push_back(steps);
+
+            if (measures.size() % kMeasuresPerColumn == 0) {
+                const std::string after = " after measure " + std::to_string(number);
+                if (!take(spacerRow))
+                    return expected("the spacer row that closes the column" + after);
+                const bool bandEnds = measures.size() % kMeasuresPerBand == 0;
+                if (!take(bandEnds ? kBandBreak : kColumnBreak))
+                    return expected((bandEnds ? "the band break" : "the column break") + after);
+            }
+        }
+    }
+
+    // Why the current line is not step `step` of measure `number`.
+    Error notAStepRow(std::size_t step, std::size_t number, bool columnStart, const std::string& spacerRow) const
+    {
+        const std::string measure = "measure " + std::to_string(number);
+        if (atEnd())
+            return lineError(next_, measure + " is cut short: the page ends after " + std::to_string(step) + " of its 16 steps");
+        const std::string_view line = current();
+        const bool endsAMeasure = line == spacerRow || line == kClosingLine || line == kColumnBreak || line == kBandBreak;
+        if (step > 0 && endsAMeasure)
+            return lineError(next_, measure + " is cut short: it has " + std::to_string(step) + " of its 16 steps");
+        if (next_ + 1 == lines_.size() && step > 0)  // the file ends inside this line
+            return lineError(next_, measure + " is cut short: the page ends inside its step " + std::to_string(step + 1));
+        if (line.starts_with(kRowStart) && line.ends_with(kRowEnd) && !endsAMeasure) {
+            return lineError(next_, "step " + std::to_string(step + 1) + " of " + measure + " is none of the five step rows" +
+                                        (step == 0 ? " (with the measure's frame cells on both sides)" : ""));
+        }
+        if (step == 0)
+            return expected("the first step row of " + measure + (columnStart ? "" : ", or the closing line of the table"));
+        return expected("step " + std::to_string(step + 1) + " of " + measure);
+    }
+
+    std::vector<std::string_view> lines_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace
+
+std::string decodeCharacterReferences(std::string_view text)
+{
+    std::string decoded;
+    decoded.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t ampersand = text.find('&', at);
+        decoded += text.substr(at, ampersand - at);
+        if (ampersand == std::string_view::npos)
+            break;
+        const auto [length, character] = referenceAt(text.substr(ampersand));
+        decoded += length ? character : "&";
+        at = ampersand + (length ? length : 1);
+    }
+    return decoded;
+}
+
+Result<ChartFileContent> parseHtmlPage(std::string_view bytes)
+{
+    return PageParser(bytes).parse();
+}
+
+Result<ChartFileContent> readHtmlPageFile(const std::filesystem::path& path)
+{
+    Result<std::string> bytes = readWholeFile(path);
+    if (!bytes)
+        return bytes.error();
+    return parseHtmlPage(bytes.value());
+}
+
+}  // namespace quorl

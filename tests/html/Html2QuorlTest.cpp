@@ -1,0 +1,174 @@
+#include "html/Html2Quorl.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+
+#include "PageFixtures.h"
+#include "chart/ChartFile.h"
+#include "html/HtmlPage.h"
+#include "html/ProgramVersion.h"
+#include "support/RunProgram.h"
+#include "support/TempDir.h"
+
+namespace quorl {
+namespace {
+
+using testing::readBytes;
+using testing::TempDir;
+using testing::writeBytes;
+
+// The built programs, as a user runs them.
+const std::string kQuorl2Html = QUORL2HTML_PROGRAM;
+const std::string kHtml2Quorl = HTML2QUORL_PROGRAM;
+
+struct CommandRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CommandRun html2quorl(std::vector<std::string> arguments)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runHtml2Quorl(arguments, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// Texts a chart file can hold, markup characters and half-width katakana among them.
+std::string randomText(std::mt19937& random)
+{
+    static const char* const kPieces[] = {"Song", " ", "<i>", "&", "&lt;", "\"", "曲名", "ステップ", "ｷｬﾗ", "髙", "﨑", "①", "～☆♪", "Ａ"};
+    std::string text;
+    for (int i = std::uniform_int_distribution(0, 5)(random); i > 0; --i)
+        text += kPieces[std::uniform_int_distribution<std::size_t>(0, std::size(kPieces) - 1)(random)];
+    return text;
+}
+
+// A chart file as Save writes it, then its page by quorl2html, then html2quorl: the same
+// bytes come back.
+TEST(Html2Quorl, GivesBackTheChartFileThatQuorl2HtmlTurnedIntoAPage)
+{
+    TempDir dir;
+    std::mt19937 random(1213);
+    for (const int length : {0, 1, 2, 5, 40, 41, 201, 300, 301}) {
+        SCOPED_TRACE("MaxMeasure " + std::to_string(length));
+        Chart chart;
+        chart.MaxMeasure = static_cast<std::int16_t>(length);
+        for (int measure = 0; measure < length; ++measure)
+            for (int step = 0; step < kStepsPerMeasure; ++step)
+                chart.NoteGrid.set(measure, step, static_cast<StepValue>(std::uniform_int_distribution(0, 4)(random)));
+        ASSERT_TRUE(WriteChartFile(dir / "chart.txt", chart, {randomText(random), randomText(random), randomText(random)}));
+
+        ASSERT_EQ(testing::runProgram(kQuorl2Html, {(dir / "chart.txt").string(), (dir / "page.html").string()}).status, 0);
+        const testing::ProgramRun toFile = testing::runProgram(kHtml2Quorl, {(dir / "page.html").string(), (dir / "back.txt").string()});
+        const testing::ProgramRun toOutput = testing::runProgram(kHtml2Quorl, {(dir / "page.html").string()});
+
+        EXPECT_EQ(toFile.status, 0) << toFile.err;
+        EXPECT_EQ(readBytes(dir / "back.txt"), readBytes(dir / "chart.txt"));
+        EXPECT_EQ(toOutput.status, 0) << toOutput.err;
+        EXPECT_EQ(toOutput.out, readBytes(dir / "chart.txt"));
+    }
+}
+
+TEST(Html2Quorl, WritesTheWorkedExamplesChartFile)
+{
+    TempDir dir;
+    writeBytes(dir / "page.html", joinCrLf(workedExamplePageLines()));
+
+    const CommandRun run = html2quorl({(dir / "page.html").string()});
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "S\r\nC\r\nP\r\n 2 \r\n1234000000000000\r\n0000000000000000\r\n");
+}
+
+struct FailureCase {
+    const char* name;
+    std::string page;  // empty: no page file at all
+    std::string output;
+    std::string message;  // after "html2quorl: <dir>/"
+    friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+};
+
+std::string pageWithTexts(const ChartTexts& texts)
+{
+    return renderHtmlPage(workedExampleChart(), texts);
+}
+
+class Html2QuorlFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(Html2QuorlFailure, SaysWhyInOneLineAndWritesNoChartFile)
+{
+    const FailureCase& c = GetParam();
+    TempDir dir;
+    if (!c.page.empty())
+        writeBytes(dir / "page.html", c.page);
+
+    const CommandRun run = html2quorl({(dir / "page.html").string(), (dir / c.output).string()});
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    std::string message = c.message;
+    if (const std::size_t at = message.find("{dir}"); at != std::string::npos)
+        message.replace(at, 5, dir.path().string());
+    EXPECT_EQ(run.err, "html2quorl: " + dir.path().string() + "/" + message + "\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / c.output));
+    EXPECT_LE(dir.entries().size(), 1u) << "a temporary file was left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Html2QuorlFailure,
+    ::testing::Values(
+        FailureCase{"MissingPage", "", "chart.txt", "page.html: cannot open the file: No such file or directory"},
+        FailureCase{"AChartFileForAPage", "S\r\nC\r\nP\r\n 2 \r\n", "chart.txt",
+                    "page.html: this is not a chart page: no line begins with 曲： (the info block)"},
+        // A download that broke off inside a line.
+        FailureCase{"APageCutShort", joinCrLf(workedExamplePageLines()).substr(0, 1500), "chart.txt",
+                    "page.html: line 30: measure 1 is cut short: the page ends inside its step 13"},
+        // The same words as Save's for a text the chart file cannot hold.
+        FailureCase{"ATextBeyondShiftJis", pageWithTexts({"🎵", "C", "P"}), "chart.txt",
+                    "page.html: the song title holds the character U+1F3B5 \"🎵\", which a Shift_JIS chart file cannot hold"},
+        FailureCase{"ATextWithALineEnd", pageWithTexts({"S", "a\r\nb", "P"}), "chart.txt",
+                    "page.html: the character holds a line end, which a chart file cannot hold"},
+        FailureCase{"ChartFolderMissing", joinCrLf(workedExamplePageLines()), "missing/chart.txt",
+                    "missing/chart.txt: cannot create a file in the folder {dir}/missing: No such file or directory"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    int status;
+    std::string out;
+    std::string err;
+    friend void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Html2QuorlUsage : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(Html2QuorlUsage, AnswersAsACommandLineToolDoes)
+{
+    const CommandRun run = html2quorl(GetParam().arguments);
+
+    EXPECT_EQ(run.status, GetParam().status);
+    EXPECT_EQ(run.out.substr(0, GetParam().out.size()), GetParam().out);
+    EXPECT_EQ(run.err, GetParam().err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, Html2QuorlUsage,
+    ::testing::Values(UsageCase{"Version", {"--version"}, 0, std::string("html2quorl (QuorltoHTML) ") + kVersionText + "\n", ""},
+                      UsageCase{"Help", {"--help"}, 0, "usage: html2quorl PAGE.html [CHART.txt]\n", ""},
+                      UsageCase{"NoArguments", {}, 2, "", "html2quorl: expected a page file and at most one chart file (try --help)\n"},
+                      UsageCase{"ThreeFiles", {"a", "b", "c"}, 2, "", "html2quorl: expected a page file and at most one chart file (try --help)\n"},
+                      UsageCase{"UnknownOption", {"-x", "a"}, 2, "", "html2quorl: unknown option -x (try --help)\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Html2Quorl, HelpSaysWhatBecomesOfValuesThePageCannotDraw)
+{
+    EXPECT_NE(html2quorl({"--help"}).out.find("values 5 to 9, which a page draws as empty steps, come back as 0"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorl

@@ -1,0 +1,227 @@
+#include "html/HtmlPageReader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+
+#include "PageFixtures.h"
+#include "html/HtmlPage.h"
+
+namespace quorl {
+namespace {
+
+// A text made of pieces a chart's texts really hold, markup characters and references
+// typed as text among them.
+std::string randomText(std::mt19937& random)
+{
+    static const char* const kPieces[] = {"Song", " ", "2026", "<b>", "&", "&amp;", "\"", "'", ">", "&#x41;", "&nbsp;", "曲", "恋のステップ",
+                                          "ハード", "ｷｬﾗ", "ﾊﾟｰﾄ", "髙橋", "﨑", "①", "Ⅲ", "～☆♪", "¥", "〜", "🎵", "Ａ", "/"};
+    std::string text;
+    const int pieces = std::uniform_int_distribution(0, 6)(random);
+    for (int i = 0; i < pieces; ++i)
+        text += kPieces[std::uniform_int_distribution<std::size_t>(0, std::size(kPieces) - 1)(random)];
+    return text;
+}
+
+Chart randomChart(std::mt19937& random, int maxMeasure)
+{
+    Chart chart;
+    chart.MaxMeasure = static_cast<std::int16_t>(maxMeasure);
+    for (int measure = 0; measure < kMeasureCount; ++measure)
+        for (int step = 0; step < kStepsPerMeasure; ++step)
+            chart.NoteGrid.set(measure, step, static_cast<StepValue>(std::uniform_int_distribution(0, 4)(random)));
+    return chart;
+}
+
+void expectReadsBack(const ChartFileContent& read, const Chart& chart, const ChartTexts& texts)
+{
+    const int measures = std::clamp<int>(chart.MaxMeasure, 0, kMeasureCount);
+    EXPECT_EQ(read.texts, texts);
+    EXPECT_EQ(read.maxMeasure, measures);
+    ASSERT_EQ(read.measures.size(), static_cast<std::size_t>(measures));
+    for (int measure = 0; measure < measures; ++measure) {
+        for (int step = 0; step < kStepsPerMeasure; ++step) {
+            const StepValue drawn = chart.NoteGrid.at(measure, step);
+            ASSERT_EQ(read.measures[static_cast<std::size_t>(measure)][static_cast<std::size_t>(step)], drawn <= 4 ? drawn : 0)
+                << "measure " << measure << ", step " << step;
+        }
+    }
+}
+
+TEST(HtmlPageReader, ReadsTheWorkedExamplesPageBackIntoItsChart)
+{
+    const Result<ChartFileContent> read = parseHtmlPage(joinCrLf(workedExamplePageLines()));
+
+    ASSERT_TRUE(read) << read.error().message;
+    expectReadsBack(read.value(), workedExampleChart(), {"S", "C", "P"});
+}
+
+TEST(HtmlPageReader, ReadsBackEveryPageTheWriterWrites)
+{
+    std::mt19937 random(20261213);
+    std::vector<int> lengths = {0, 1, 2, 3, 4, 5, 39, 40, 41, 44, 300, 301};
+    for (int i = 0; i < 60; ++i)
+        lengths.push_back(std::uniform_int_distribution(0, kMeasureCount)(random));
+    for (const int length : lengths) {
+        SCOPED_TRACE("MaxMeasure " + std::to_string(length));
+        const Chart chart = randomChart(random, length);
+        const ChartTexts texts{randomText(random), randomText(random), randomText(random)};
+
+        const Result<ChartFileContent> read = parseHtmlPage(renderHtmlPage(chart, texts));
+
+        ASSERT_TRUE(read) << read.error().message;
+        expectReadsBack(read.value(), chart, texts);
+    }
+}
+
+TEST(HtmlPageReader, ReadsValuesDrawnAsEmptyStepsAsZero)
+{
+    Chart chart;
+    chart.MaxMeasure = 1;
+    for (int step = 0; step < 8; ++step)
+        chart.NoteGrid.set(0, step, static_cast<StepValue>(step + 2));  // 2 to 9
+
+    const Result<ChartFileContent> read = parseHtmlPage(renderHtmlPage(chart, {}));
+
+    ASSERT_TRUE(read) << read.error().message;
+    EXPECT_EQ(read.value().measures.at(0), (MeasureSteps{2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST(HtmlPageReader, ReadsAPageWithLineFeedsAlone)
+{
+    std::string page;
+    for (const std::string& line : workedExamplePageLines())
+        page += line + "\n";
+
+    const Result<ChartFileContent> read = parseHtmlPage(page);
+
+    ASSERT_TRUE(read) << read.error().message;
+    expectReadsBack(read.value(), workedExampleChart(), {"S", "C", "P"});
+}
+
+// An older page: its texts stand as they were typed, markup characters and half-width
+// katakana bytes among them, and its lines end in LF; another version in its footer.
+TEST(HtmlPageReader, ReadsAnOlderPageWhoseTextsStandUnescaped)
+{
+    std::vector<std::string> lines = workedExamplePageLines();
+    lines[11] = "--></STYLE><TITLE>A&B / <b>x</b> / \xB7\xAC\xD7 / </TITLE></HEAD>";
+    lines[14] = "\x8B\xC8\x81\x46" "A&B \"1\" & 2<BR>\x83\x4C\x83\x83\x83\x89\x81\x46<b>x</b><BR>\x83\x70\x81\x5B\x83\x67\x81\x46\xB7\xAC\xD7 / <BR><BR>";
+    lines.back() = "<BR>Made with QuorltoHTML Ver1.03(c) somebody";
+    std::string page;
+    for (const std::string& line : lines)
+        page += line + "\n";
+
+    const Result<ChartFileContent> read = parseHtmlPage(page);
+
+    ASSERT_TRUE(read) << read.error().message;
+    expectReadsBack(read.value(), workedExampleChart(), {"A&B \"1\" & 2", "<b>x</b>", "ｷｬﾗ / "});
+}
+
+struct ReferenceCase {
+    const char* text;
+    const char* decoded;
+};
+
+TEST(HtmlPageReader, DecodesCharacterReferencesAndLeavesEveryOtherAmpersand)
+{
+    const ReferenceCase cases[] = {
+        {"&amp;&lt;&gt;&quot;", "&<>\""},
+        {"&#x9AD9;&#xFF77;&#X41;", "髙ｷA"},
+        {"&#39;&#26354;", "'曲"},
+        {"A&B && &amp", "A&B && &amp"},
+        {"&nbsp;&copy;", "&nbsp;&copy;"},
+        {"&#;&#x;&#xZ1;&#12", "&#;&#x;&#xZ1;&#12"},
+        {"&#0;&#xD800;&#x110000;&#x000000041;", "&#0;&#xD800;&#x110000;&#x000000041;"},
+        {"&&amp;amp;", "&&amp;"},
+    };
+    for (const ReferenceCase& c : cases)
+        EXPECT_EQ(decodeCharacterReferences(c.text), c.decoded) << c.text;
+}
+
+struct RefusedPage {
+    const char* name;
+    std::function<std::vector<std::string>(std::vector<std::string>)> edit;  // of the worked example's lines
+    std::string message;
+    friend void PrintTo(const RefusedPage& c, std::ostream* os) { *os << c.name; }
+};
+
+class RefusedPages : public ::testing::TestWithParam<RefusedPage> {};
+
+TEST_P(RefusedPages, NameTheLineAndWhatIsWrong)
+{
+    const Result<ChartFileContent> read = parseHtmlPage(joinCrLf(GetParam().edit(workedExamplePageLines())));
+
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().message, GetParam().message);
+}
+
+std::vector<std::string> withLine(std::vector<std::string> lines, std::size_t at, const std::string& line)
+{
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), line);
+    return lines;
+}
+
+std::vector<std::string> withoutLine(std::vector<std::string> lines, std::size_t at)
+{
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(at));
+    return lines;
+}
+
+// The page of a chart of `measures` measures, as lines.
+std::vector<std::string> pageLines(int measures)
+{
+    Chart chart;
+    chart.MaxMeasure = static_cast<std::int16_t>(measures);
+    return splitCrLfLines(renderHtmlPage(chart, {"S", "C", "P"}));
+}
+
+const std::string kEmptyFirstStep = "<TR>" + kFrame + "<TD colspan=4>&nbsp;</TD>" + kFrame + "</TR>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, RefusedPages,
+    ::testing::Values(
+        RefusedPage{"Empty", [](auto) { return std::vector<std::string>{}; }, "this is not a chart page: no line begins with 曲： (the info block)"},
+        RefusedPage{"AChartFile", [](auto) { return std::vector<std::string>{"S", "C", "P", " 2 ", std::string(16, '0')}; },
+                    "this is not a chart page: no line begins with 曲： (the info block)"},
+        RefusedPage{"InfoBlockWithoutItsLabels", [](auto l) { l[14] = "\x8B\xC8\x81\x46S<BR>C<BR>P<BR><BR>"; return l; },
+                    "line 15: the info block must read 曲：…<BR>キャラ：…<BR>パート：…<BR><BR>"},
+        RefusedPage{"NoTable", [](auto l) { return std::vector<std::string>(l.begin(), l.begin() + 15); },
+                    "line 16: the page ends where it should have the chart's table after the info block; this is not a chart page"},
+        RefusedPage{"MeasureCutShort", [](auto l) { return withoutLine(l, 20); }, "line 33: measure 1 is cut short: it has 15 of its 16 steps"},
+        RefusedPage{"StepRowOfNoKind", [](auto l) { l[19] = "<TR><TD class=\"purple\" colspan=4>&nbsp;</TD></TR>"; return l; },
+                    "line 20: step 3 of measure 1 is none of the five step rows"},
+        RefusedPage{"FirstStepWithoutItsFrame", [](auto l) { l[17] = kEmptyRow; return l; },
+                    "line 18: step 1 of measure 1 is none of the five step rows (with the measure's frame cells on both sides)"},
+        RefusedPage{"SomethingBetweenMeasures", [](auto l) { return withLine(l, 33, "<TR><TD>an advert</TD></TR>"); },
+                    "line 34: expected the spacer row of measure 2, or the one that closes the column, this line holds \"<TR><TD>an advert</TD></TR>\""},
+        RefusedPage{"ColumnBreakMissing", [](auto) { return withoutLine(pageLines(5), 85); },
+                    "line 86: expected the column break after measure 4, this line holds \"<TR><TH colspan=6>&nbsp;</TH></TR>\""},
+        RefusedPage{"ColumnBreakWhereTheBandEnds", [](auto) { auto l = pageLines(40); l[16 + 40 * 17 + 10 * 2 - 1] = kColumnBreak; return l; },
+                    "line 716: expected the band break after measure 40, this line holds \"    </TABLE></TD><TD valign=top class=\"black\"><TABLE width=6...\""},
+        RefusedPage{"MoreThan301Measures",
+                    [](auto) {
+                        auto l = pageLines(301);
+                        std::vector<std::string> measure = {kSpacerRow, kEmptyFirstStep};
+                        measure.insert(measure.end(), 15, kEmptyRow);
+                        l.insert(l.end() - 3, measure.begin(), measure.end());
+                        return l;
+                    },
+                    "line 5284: a chart holds at most 301 measures, this page draws more"},
+        RefusedPage{"NotShiftJis", [](auto l) { l[11] = "--></STYLE><TITLE>\x85\x40 / C / P</TITLE></HEAD>"; return l; },
+                    "line 12: this line holds bytes that are not Shift_JIS (code page 932) text"},
+        RefusedPage{"NoClosingLine", [](auto l) { return withoutLine(l, 51); },
+                    "line 52: expected the first step row of measure 3, or the closing line of the table, this line holds \"<BR>Made "
+                    "with QuorltoHTML Ver1.04(c) the QuorltoHTML contrib...\""},
+        RefusedPage{"PageEndsInAMeasure", [](auto l) { return std::vector<std::string>(l.begin(), l.begin() + 25); },
+                    "line 26: measure 1 is cut short: the page ends after 8 of its 16 steps"},
+        RefusedPage{"SomethingInsteadOfAStep", [](auto l) { l[24] = "<P>lost</P>"; return l; },
+                    "line 25: expected step 8 of measure 1, this line holds \"<P>lost</P>\""},
+        RefusedPage{"NoFooter", [](auto l) { l.pop_back(); return l; }, "line 53: the page ends where it should have the footer line"},
+        RefusedPage{"SomethingAfterTheFooter", [](auto l) { l.push_back("<script>track()</script>"); return l; },
+                    "line 54: nothing may follow the footer line, this line holds \"<script>track()</script>\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quorl
