@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <sstream>
 
+#include "CommandRun.h"
 #include "PageFixtures.h"
 #include "chart/ChartFile.h"
 #include "html/HtmlPage.h"
-#include "html/ProgramVersion.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
 
@@ -23,18 +22,9 @@ using testing::writeBytes;
 const std::string kQuorl2Html = QUORL2HTML_PROGRAM;
 const std::string kHtml2Quorl = HTML2QUORL_PROGRAM;
 
-struct CommandRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CommandRun html2quorl(std::vector<std::string> arguments)
+CommandRun html2quorl(const std::vector<std::string>& arguments)
 {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runHtml2Quorl(arguments, out, err);
-    return {status, out.str(), err.str()};
+    return runCommand(runHtml2Quorl, arguments);
 }
 
 // Texts a chart file can hold, markup characters and half-width katakana among them.
@@ -134,35 +124,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "page.html: the character holds a line end, which a chart file cannot hold"},
         FailureCase{"ChartFolderMissing", joinCrLf(workedExamplePageLines()), "missing/chart.txt",
                     "missing/chart.txt: cannot create a file in the folder {dir}/missing: No such file or directory"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-struct UsageCase {
-    const char* name;
-    std::vector<std::string> arguments;
-    int status;
-    std::string out;
-    std::string err;
-    friend void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class Html2QuorlUsage : public ::testing::TestWithParam<UsageCase> {};
-
-TEST_P(Html2QuorlUsage, AnswersAsACommandLineToolDoes)
-{
-    const CommandRun run = html2quorl(GetParam().arguments);
-
-    EXPECT_EQ(run.status, GetParam().status);
-    EXPECT_EQ(run.out.substr(0, GetParam().out.size()), GetParam().out);
-    EXPECT_EQ(run.err, GetParam().err);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, Html2QuorlUsage,
-    ::testing::Values(UsageCase{"Version", {"--version"}, 0, std::string("html2quorl (QuorltoHTML) ") + kVersionText + "\n", ""},
-                      UsageCase{"Help", {"--help"}, 0, "usage: html2quorl PAGE.html [CHART.txt]\n", ""},
-                      UsageCase{"NoArguments", {}, 2, "", "html2quorl: expected a page file and at most one chart file (try --help)\n"},
-                      UsageCase{"ThreeFiles", {"a", "b", "c"}, 2, "", "html2quorl: expected a page file and at most one chart file (try --help)\n"},
-                      UsageCase{"UnknownOption", {"-x", "a"}, 2, "", "html2quorl: unknown option -x (try --help)\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Html2Quorl, HelpSaysWhatBecomesOfValuesThePageCannotDraw)

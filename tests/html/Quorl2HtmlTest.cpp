@@ -11,9 +11,9 @@
 #include <sstream>
 #include <thread>
 
+#include "CommandRun.h"
 #include "chart/ChartFile.h"
 #include "html/HtmlPage.h"
-#include "html/ProgramVersion.h"
 #include "support/Permissions.h"
 #include "support/RunProgram.h"
 #include "support/SpecialFiles.h"
@@ -28,18 +28,9 @@ using testing::writeBytes;
 
 const std::string kChartFile = "S\r\nC\r\nP\r\n 2 \r\n1234000000000000\r\n0000000000000000\r\n";
 
-struct CommandRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CommandRun quorl2html(std::vector<std::string> arguments)
+CommandRun quorl2html(const std::vector<std::string>& arguments)
 {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runQuorl2Html(arguments, out, err);
-    return {status, out.str(), err.str()};
+    return runCommand(runQuorl2Html, arguments);
 }
 
 std::string expectedPage()
@@ -110,35 +101,6 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"RefusedChart", "S\r\nC\r\nP\r\n 2 \r\n12340\r\n", "page.html", 1,
                                   "chart.txt: line 5: a measure line needs 16 digits, this one has 5 characters"},
                       FailureCase{"PageFolderMissing", kChartFile, "missing/page.html", 1, "missing/page.html: cannot create a file"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-struct UsageCase {
-    const char* name;
-    std::vector<std::string> arguments;
-    int status;
-    std::string out;
-    std::string err;
-    friend void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class Quorl2HtmlUsage : public ::testing::TestWithParam<UsageCase> {};
-
-TEST_P(Quorl2HtmlUsage, AnswersAsACommandLineToolDoes)
-{
-    const CommandRun run = quorl2html(GetParam().arguments);
-
-    EXPECT_EQ(run.status, GetParam().status);
-    EXPECT_EQ(run.out.substr(0, GetParam().out.size()), GetParam().out);
-    EXPECT_EQ(run.err, GetParam().err);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, Quorl2HtmlUsage,
-    ::testing::Values(UsageCase{"Version", {"--version"}, 0, std::string("quorl2html (QuorltoHTML) ") + kVersionText + "\n", ""},
-                      UsageCase{"Help", {"--help"}, 0, "usage: quorl2html CHART.txt [PAGE.html]\n", ""},
-                      UsageCase{"NoArguments", {}, 2, "", "quorl2html: expected a chart file and at most one page file (try --help)\n"},
-                      UsageCase{"ThreeFiles", {"a", "b", "c"}, 2, "", "quorl2html: expected a chart file and at most one page file (try --help)\n"},
-                      UsageCase{"UnknownOption", {"-x", "a"}, 2, "", "quorl2html: unknown option -x (try --help)\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Quorl2Html, TakesANameThatLooksLikeAnOptionAfterTwoDashes)
