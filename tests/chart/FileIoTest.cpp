@@ -11,7 +11,7 @@
 #include "chart/ChartFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/Permissions.h"
-#include "support/SpecialFiles.h"
+#include "support/NonOrdinaryFiles.h"
 #include "support/TempDir.h"
 #include "support/Watchdog.h"
 

@@ -9,7 +9,7 @@
 #include "html/HtmlPage.h"
 #include "support/FileSizeLimit.h"
 #include "support/Permissions.h"
-#include "support/SpecialFiles.h"
+#include "support/NonOrdinaryFiles.h"
 #include "support/TempDir.h"
 #include "support/Watchdog.h"
 

@@ -16,7 +16,7 @@
 #include "html/HtmlPage.h"
 #include "support/Permissions.h"
 #include "support/RunProgram.h"
-#include "support/SpecialFiles.h"
+#include "support/NonOrdinaryFiles.h"
 #include "support/TempDir.h"
 
 namespace quorl {
