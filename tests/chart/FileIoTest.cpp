@@ -10,8 +10,8 @@
 
 #include "chart/ChartFile.h"
 #include "support/FileSizeLimit.h"
-#include "support/Permissions.h"
 #include "support/NonOrdinaryFiles.h"
+#include "support/Permissions.h"
 #include "support/TempDir.h"
 #include "support/Watchdog.h"
 

@@ -8,8 +8,8 @@
 #include "chart/ChartText.h"
 #include "html/HtmlPage.h"
 #include "support/FileSizeLimit.h"
-#include "support/Permissions.h"
 #include "support/NonOrdinaryFiles.h"
+#include "support/Permissions.h"
 #include "support/TempDir.h"
 #include "support/Watchdog.h"
 

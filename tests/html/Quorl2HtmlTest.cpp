@@ -8,15 +8,14 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
-#include <sstream>
 #include <thread>
 
 #include "CommandRun.h"
 #include "chart/ChartFile.h"
 #include "html/HtmlPage.h"
+#include "support/NonOrdinaryFiles.h"
 #include "support/Permissions.h"
 #include "support/RunProgram.h"
-#include "support/NonOrdinaryFiles.h"
 #include "support/TempDir.h"
 
 namespace quorl {
