@@ -1,6 +1,6 @@
 #include "ChartFile.h"
 
-#include "FileIo.h"
+#include "base/FileIo.h"
 
 namespace quorl {
 

@@ -4,7 +4,7 @@
 
 #include "Chart.h"
 #include "ChartText.h"
-#include "Result.h"
+#include "base/Result.h"
 
 namespace quorl {
 

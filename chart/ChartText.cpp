@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "Cp932.h"
+#include "base/Cp932.h"
 #include "TextLines.h"
 
 namespace quorl {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Chart.h"
-#include "Result.h"
+#include "base/Result.h"
 
 // The chart text file, on memory: lines 1 to 3 the song, character and part; line 4 the
 // measure count between blanks; then one line of 16 digits per measure. CP932, CR LF.

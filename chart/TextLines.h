@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Result.h"
+#include "base/Result.h"
 
 // Lines of the CP932 text files this program reads, and errors that name a line.
 namespace quorl {

@@ -2,7 +2,7 @@
 // right button clears the step.
 #include "Form1.h"
 
-#include "Lanes.h"
+#include "chart/Lanes.h"
 
 namespace {
 constexpr int kRightButton = 2;

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <string_view>
 
-#include "chart/Cp932.h"
-#include "chart/FileIo.h"
+#include "base/Cp932.h"
+#include "base/FileIo.h"
 #include "html/PageMarkup.h"
-#include "html/ProgramVersion.h"
+#include "base/ProgramVersion.h"
 
 namespace quorl {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "chart/Chart.h"
-#include "chart/Result.h"
+#include "base/Result.h"
 
 // The HTML chart page: the texts at the top, then every measure as 16 rows of coloured
 // table cells, four measures to a column and ten columns to a band, then a footer with the

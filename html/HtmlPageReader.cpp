@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "chart/Cp932.h"
-#include "chart/FileIo.h"
+#include "base/Cp932.h"
+#include "base/FileIo.h"
 #include "chart/TextLines.h"
 #include "html/PageMarkup.h"
 

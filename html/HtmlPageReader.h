@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "chart/ChartText.h"
-#include "chart/Result.h"
+#include "base/Result.h"
 
 // Reads a chart back from its HTML chart page: the steps from the step rows, the texts from
 // the info block (never from the title, whose " / " separators are ambiguous). Pages as this

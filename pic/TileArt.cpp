@@ -11,7 +11,6 @@ constexpr std::uint32_t kRowBackground = 0x2A2A2E;
 constexpr std::uint32_t kLaneDivider = 0x3C3C42;
 constexpr std::uint32_t kRowEdge = 0x222226;
 constexpr std::array<std::uint32_t, 4> kLaneColours = {0xFFFF00, 0xFF0000, 0x0000FF, 0x00FF00};
-constexpr std::array<LaneColumns, 4> kLaneColumns = {{{1, 38}, {39, 75}, {76, 112}, {113, 149}}};
 
 Raster filled(int width, int height, std::uint32_t rgb)
 {
@@ -38,13 +37,6 @@ Raster emptyRow()
 }
 
 }  // namespace
-
-LaneColumns laneColumns(int lane)
-{
-    if (lane < 1 || lane > 4)
-        throw std::out_of_range("lanes are 1 to 4");
-    return kLaneColumns[static_cast<std::size_t>(lane - 1)];
-}
 
 std::uint32_t laneColour(int lane)
 {

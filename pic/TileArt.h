@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "chart/Lanes.h"
+
 // The pictures of the page, drawn in code: the generator writes them as the files in pic/,
 // and the editor falls back on them when a file is missing or unusable. Free of Qt.
 namespace quorl::pic {
 
-inline constexpr int kTileWidth = 150;
+inline constexpr int kTileWidth = kRowBoxWidth;
 inline constexpr int kTileHeight = 15;
 inline constexpr int kBarWidth = 180;
 inline constexpr int kBarHeight = 6;
@@ -22,14 +24,6 @@ struct Raster {
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
     void set(int x, int y, std::uint32_t rgb) { pixels[static_cast<std::size_t>(y * width + x)] = rgb; }
 };
-
-// The pixel columns of lane 1 to 4 in a row, both ends included: where a click lands on
-// that lane, and where its note is drawn.
-struct LaneColumns {
-    int first;
-    int last;
-};
-LaneColumns laneColumns(int lane);
 
 // The colour of lane 1 to 4, as on the HTML page: yellow, red, blue, green.
 std::uint32_t laneColour(int lane);

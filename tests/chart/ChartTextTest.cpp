@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "chart/Cp932.h"
+#include "base/Cp932.h"
 
 namespace quorl {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "chart/ChartFile.h"
 #include "html/HtmlPage.h"
-#include "html/Quorl2Html.h"
+#include "commands/Quorl2Html.h"
 #include "support/TempDir.h"
 
 namespace quorl {

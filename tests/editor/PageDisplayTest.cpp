@@ -67,7 +67,7 @@ TEST_F(PageDisplay, TheWindowShowsEachRowsTileInItsLaneAndTheMarkersBesideTheCur
     const QImage shot = form->grab().toImage();
 
     const auto laneCentre = [&](int r, int lane) {
-        const pic::LaneColumns columns = pic::laneColumns(lane);
+        const LaneColumns columns = laneColumns(lane);
         return shot.pixel(14 + (columns.first + columns.last) / 2, Form1::rowTop(r) + 7) & 0xFFFFFF;
     };
     EXPECT_EQ(laneCentre(0, 1), pic::laneColour(1));

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/Cp932.h"
+#include "base/Cp932.h"
 #include "html/HtmlPage.h"
 #include "html/HtmlPageReader.h"
 

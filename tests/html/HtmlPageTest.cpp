@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PageFixtures.h"
-#include "chart/Cp932.h"
-#include "html/ProgramVersion.h"
+#include "base/Cp932.h"
+#include "base/ProgramVersion.h"
 #include "support/TempDir.h"
 
 namespace quorl {

@@ -1,11 +1,11 @@
-#include "html/Html2Quorl.h"
+#include "commands/Html2Quorl.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "CommandRun.h"
-#include "PageFixtures.h"
+#include "commands/CommandRun.h"
+#include "html/PageFixtures.h"
 #include "chart/ChartFile.h"
 #include "html/HtmlPage.h"
 #include "support/RunProgram.h"

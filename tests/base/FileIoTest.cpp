@@ -1,6 +1,6 @@
 // Files at the edges: inputs that are not chart files, the permissions of new files, and
 // folders that allow no new files.
-#include "chart/FileIo.h"
+#include "base/FileIo.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

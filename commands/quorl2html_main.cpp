@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "html/Quorl2Html.h"
+#include "commands/Quorl2Html.h"
 
 int main(int argc, char** argv)
 {

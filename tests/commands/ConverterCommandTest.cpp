@@ -1,10 +1,10 @@
 // The command line that quorl2html and html2quorl share.
 #include <gtest/gtest.h>
 
-#include "CommandRun.h"
-#include "html/Html2Quorl.h"
-#include "html/ProgramVersion.h"
-#include "html/Quorl2Html.h"
+#include "commands/CommandRun.h"
+#include "commands/Html2Quorl.h"
+#include "base/ProgramVersion.h"
+#include "commands/Quorl2Html.h"
 
 namespace quorl {
 namespace {

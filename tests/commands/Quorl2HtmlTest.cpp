@@ -1,4 +1,4 @@
-#include "html/Quorl2Html.h"
+#include "commands/Quorl2Html.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <iostream>
 #include <thread>
 
-#include "CommandRun.h"
+#include "commands/CommandRun.h"
 #include "chart/ChartFile.h"
 #include "html/HtmlPage.h"
 #include "support/NonOrdinaryFiles.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "html/Html2Quorl.h"
+#include "commands/Html2Quorl.h"
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,7 @@
 #include "Quorl2Html.h"
 
 #include "chart/ChartFile.h"
-#include "html/ConverterCommand.h"
+#include "commands/ConverterCommand.h"
 #include "html/HtmlPage.h"
 
 namespace quorl {

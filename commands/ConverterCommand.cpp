@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "chart/FileIo.h"
-#include "html/ProgramVersion.h"
+#include "base/FileIo.h"
+#include "base/ProgramVersion.h"
 
 namespace quorl {
 

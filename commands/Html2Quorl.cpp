@@ -1,7 +1,7 @@
 #include "Html2Quorl.h"
 
 #include "chart/ChartText.h"
-#include "html/ConverterCommand.h"
+#include "commands/ConverterCommand.h"
 #include "html/HtmlPageReader.h"
 
 namespace quorl {
