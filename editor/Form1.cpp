@@ -201,6 +201,16 @@ void Form1::PutQuorl()
         picKN[i]->move(kMarkerLefts[i], top);
 }
 
+void Form1::showChanges(quorl::Changed changed)
+{
+    if (changed.nowMeasure)
+        updateLblNow();
+    if (changed.maxMeasure)
+        updateLblMax();
+    if (changed.page)
+        PutQuorl();
+}
+
 void Form1::showCounters()
 {
     updateLblNow();

@@ -7,6 +7,7 @@
 #include "CommonDialog.h"
 #include "PagePictures.h"
 #include "chart/Chart.h"
+#include "chart/Editing.h"
 
 class ImageBox;
 class QLabel;
@@ -69,13 +70,9 @@ private:
     void createControls();
     void arrangeTabOrder();
 
-    void writeStep(quorl::StepValue value);
-    void CursorDown();
-    void CursorUp();
-    void PageForward();
-    void PageBack();
-    bool pageFitsAt(int nowMeasure) const;
-
+    // Brings the window in line with what a rule changed: the counter labels whose counter
+    // changed, then one redraw of the page.
+    void showChanges(quorl::Changed changed);
     void updateLblNow();
     void updateLblMax();
     void focusFirstRow();

@@ -2,20 +2,7 @@
 // right button clears the step.
 #include "Form1.h"
 
-#include "chart/Lanes.h"
-
-namespace {
-constexpr int kRightButton = 2;
-}
-
 void Form1::picF_MouseDown(int Index, int Button, int /*Shift*/, float X, float /*Y*/)
 {
-    if (Button == kRightButton) {
-        chart_.setPageRowStep(Index, 0);
-        PutQuorl();
-        return;
-    }
-    if (const int lane = quorl::LaneAt(X); lane != 0)
-        chart_.setPageRowStep(Index, chart_.pageRowStep(Index) == lane ? 0 : static_cast<quorl::StepValue>(lane));
-    PutQuorl();
+    showChanges(quorl::pressMouse(chart_, Index, Button, X));
 }

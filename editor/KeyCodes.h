@@ -2,18 +2,14 @@
 
 #include <Qt>
 
+#include "chart/VirtualKeys.h"
+
 class QKeyEvent;
 
 // The chart commands listen to Windows virtual-key codes; Qt's key events are mapped here.
 namespace quorl::keys {
 
-inline constexpr int VK_LEFT = 37;
-inline constexpr int VK_UP = 38;
-inline constexpr int VK_RIGHT = 39;
-inline constexpr int VK_DOWN = 40;
-inline constexpr int VK_0 = 48;          // to VK_0 + 9
-inline constexpr int VK_A = 65;          // to VK_A + 25
-inline constexpr int VK_NUMPAD0 = 96;    // to VK_NUMPAD0 + 9
+using namespace quorl::vk;
 
 // Bits of the modifier mask: Shift, Ctrl, Alt.
 inline constexpr int kShiftMask = 1;

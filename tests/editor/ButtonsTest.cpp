@@ -32,23 +32,16 @@ TEST_P(PageAndLengthButton, ChangesTheCountersAndHandsTheFocusBack)
     EXPECT_TRUE(form->keyPreview());
 }
 
+// Each button once where it acts and once where it cannot (every case of the rules is in the
+// rule tables): the labels follow, and the focus comes back to the page either way.
 INSTANTIATE_TEST_SUITE_P(
     Clicks, PageAndLengthButton,
     ::testing::Values(ButtonCase{"BackOnTheFirstPage", "cmdBack", 0, 2, 0, 2}, ButtonCase{"BackFromPage2", "cmdBack", 2, 4, 0, 4},
-                      ButtonCase{"NextOnTheOnlyPage", "cmdNext", 0, 2, 0, 2}, ButtonCase{"NextInsideTheChart", "cmdNext", 0, 4, 2, 4},
-                      ButtonCase{"NextOnTheLastPage", "cmdNext", 2, 4, 2, 4},
-                      ButtonCase{"NextNeverLeavesTheGrid", "cmdNext", 298, 32766, 298, 32766},
+                      ButtonCase{"NextInsideTheChart", "cmdNext", 0, 4, 2, 4}, ButtonCase{"NextOnTheLastPage", "cmdNext", 2, 4, 2, 4},
                       ButtonCase{"ShortenTheShortestChart", "cmdBackM", 0, 2, 0, 2},
-                      ButtonCase{"ShortenOnTheLastPageLeavesThePage", "cmdBackM", 2, 4, 2, 2},
                       ButtonCase{"ShortenWithThePageAtTheEnd", "cmdBackM", 4, 4, 2, 2},
-                      ButtonCase{"ShortenAnOddChartToOne", "cmdBackM", 0, 3, 0, 1}, ButtonCase{"ShortenAChartOfOne", "cmdBackM", 0, 1, 0, 1},
-                      ButtonCase{"ShortenTheLongestChart", "cmdBackM", 0, 32766, 0, 32764},
-                      ButtonCase{"ShortenTheMostNegativeChart", "cmdBackM", 0, -32768, 0, -32768},
-                      ButtonCase{"LengthenTheStartChart", "cmdNextM", 0, 2, 0, 4}, ButtonCase{"LengthenTo198", "cmdNextM", 0, 196, 0, 198},
-                      ButtonCase{"LengthenStopsAt198", "cmdNextM", 0, 198, 0, 198}, ButtonCase{"LengthenAnOddChartTo199", "cmdNextM", 0, 197, 0, 199},
-                      ButtonCase{"LengthenNotPastTheLimit", "cmdNextM", 0, 250, 0, 250},
-                      ButtonCase{"LengthenTheLongestChart", "cmdNextM", 0, 32766, 0, 32766},
-                      ButtonCase{"LengthenANegativeChart", "cmdNextM", 0, -4, 0, -2}),
+                      ButtonCase{"LengthenTheStartChart", "cmdNextM", 0, 2, 0, 4},
+                      ButtonCase{"LengthenStopsAt198", "cmdNextM", 0, 198, 0, 198}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using LengthButtons = EditorWindow;
@@ -68,26 +61,6 @@ TEST_F(LengthButtons, ShorteningTwiceWithThePageAtMeasure4MovesItOnTheSecondClic
     EXPECT_EQ(chart().NowMeasure, 2);
     EXPECT_EQ(label("lblNow"), "3");
     EXPECT_EQ(row(0)->picture().cacheKey(), form->pictures().picBase[3].cacheKey()) << "the page was not redrawn";
-}
-
-TEST_F(LengthButtons, MeasuresThatDropOutComeBackWithTheirSteps)
-{
-    setState(0, 4, 0);
-    form->chart().NoteGrid.set(3, 7, 2);
-
-    click(button("cmdBackM"));
-    click(button("cmdNextM"));
-
-    EXPECT_EQ(chart().MaxMeasure, 4);
-    EXPECT_EQ(chart().NoteGrid.at(3, 7), 2);
-}
-
-TEST_F(LengthButtons, NinetyEightClicksReachTheButtonsLimit)
-{
-    clickTimes("cmdNextM", 98);
-
-    EXPECT_EQ(chart().MaxMeasure, 198);
-    EXPECT_EQ(label("lblMax"), "199");
 }
 
 }  // namespace

@@ -93,89 +93,20 @@ TEST_F(Keyboard, ThirtyTwoStepsFillThePageAndGrowTheChartByTwoMeasures)
     EXPECT_EQ(marker(1)->y(), 28);
 }
 
-struct MoveCase {
-    const char* name;
-    int nowBefore, maxBefore, rowBefore;
-    Qt::Key key;
-    int nowAfter, maxAfter, rowAfter;
-    friend void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class CursorAndPage : public EditorWindow, public ::testing::WithParamInterface<MoveCase> {};
-
-TEST_P(CursorAndPage, MovesAsTheKeySays)
+// A move that changes both counters: the window shows both, and the markers follow the
+// cursor. (Every move and its counters are in the rule tables.)
+TEST_F(Keyboard, AMoveSetsTheCountersAndTheMarkers)
 {
-    const MoveCase& c = GetParam();
-    setState(c.nowBefore, c.maxBefore, c.rowBefore);
+    form->chart().NoteGrid.set(6, 0, 2);  // beyond the chart's end, shown once the page is there
+    setState(4, 6, 31);
 
-    press(c.key);
+    press(Qt::Key_Down);
 
-    EXPECT_EQ(chart().NowMeasure, c.nowAfter);
-    EXPECT_EQ(chart().MaxMeasure, c.maxAfter);
-    EXPECT_EQ(chart().CursorRow, c.rowAfter);
-    EXPECT_EQ(label("lblNow").toInt(), c.nowAfter + 1);
-    EXPECT_EQ(label("lblMax").toInt(), c.maxAfter + 1);
-    EXPECT_EQ(marker(0)->y(), Form1::rowTop(c.rowAfter));
-    EXPECT_EQ(marker(1)->y(), Form1::rowTop(c.rowAfter));
-    EXPECT_EQ(chart().NoteGrid, StepGrid{}) << "moving writes nothing";
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Moves, CursorAndPage,
-    ::testing::Values(MoveCase{"DownInsideThePage", 0, 2, 5, Qt::Key_Down, 0, 2, 6},
-                      MoveCase{"DownFromRow15SkipsTheBar", 0, 2, 15, Qt::Key_Down, 0, 2, 16},
-                      MoveCase{"DownOffAPageInsideTheChart", 0, 6, 31, Qt::Key_Down, 2, 6, 0},
-                      MoveCase{"DownOffTheLastPageGrowsTheChart", 4, 6, 31, Qt::Key_Down, 6, 8, 0},
-                      MoveCase{"UpInsideThePage", 2, 6, 16, Qt::Key_Up, 2, 6, 15},
-                      MoveCase{"UpOnRow0OfTheFirstPage", 0, 2, 0, Qt::Key_Up, 0, 2, 0},
-                      MoveCase{"UpOnRow0OfPage2", 2, 4, 0, Qt::Key_Up, 0, 4, 31},
-                      MoveCase{"LeftOnTheFirstPage", 0, 2, 7, Qt::Key_Left, 0, 2, 7},
-                      MoveCase{"LeftKeepsTheCursorRow", 4, 8, 7, Qt::Key_Left, 2, 8, 7},
-                      MoveCase{"RightInsideTheChart", 0, 6, 9, Qt::Key_Right, 2, 6, 9},
-                      MoveCase{"RightOnTheLastPageGrowsTheChart", 2, 4, 9, Qt::Key_Right, 4, 6, 9},
-                      MoveCase{"RightPastTheEndKeepsTheDistance", 4, 4, 0, Qt::Key_Right, 6, 6, 0},
-                      MoveCase{"RightWithAnOddChart", 0, 3, 0, Qt::Key_Right, 2, 3, 0},
-                      MoveCase{"RightAtTheEndOfTheGrid", 298, 300, 4, Qt::Key_Right, 298, 300, 4},
-                      MoveCase{"DownAtTheEndOfTheGrid", 298, 300, 31, Qt::Key_Down, 298, 300, 31},
-                      MoveCase{"RightBeforeTheEndOfTheGrid", 296, 298, 4, Qt::Key_Right, 298, 300, 4},
-                      MoveCase{"RightWithTheLongestChart", 296, 32766, 4, Qt::Key_Right, 298, 32766, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(Keyboard, AStepKeyOnTheLastRowOfTheGridWritesAndStays)
-{
-    setState(298, 300, 31);
-
-    type('c');
-
-    EXPECT_EQ(chart().NoteGrid.at(299, 15), 3);
-    EXPECT_EQ(chart().CursorRow, 31);
-    EXPECT_EQ(chart().NowMeasure, 298);
-    EXPECT_EQ(chart().MaxMeasure, 300);
-    EXPECT_EQ(label("lblNow"), "299");
-    EXPECT_EQ(row(31)->picture().cacheKey(), form->pictures().picBase[3].cacheKey());
-}
-
-TEST_F(Keyboard, ReachesTheEndOfTheGridByTypingAndGoesNoFurther)
-{
-    for (int i = 0; i < 160; ++i)
-        press(Qt::Key_Right);
-
-    EXPECT_EQ(chart().NowMeasure, 298);
-    EXPECT_EQ(chart().MaxMeasure, 300);
-    EXPECT_EQ(label("lblNow"), "299");
-    EXPECT_EQ(label("lblMax"), "301");
-}
-
-TEST_F(Keyboard, LengtheningShowsWhatTheMeasuresHeld)
-{
-    form->chart().NoteGrid.set(2, 0, 4);  // beyond the chart's end
-    setState(0, 2, 0);
-
-    press(Qt::Key_Right);
-
-    EXPECT_EQ(chart().MaxMeasure, 4);
-    EXPECT_EQ(chart().NoteGrid.at(2, 0), 4);
-    EXPECT_EQ(row(0)->picture().cacheKey(), form->pictures().picBase[4].cacheKey());
+    EXPECT_EQ(label("lblNow"), "7");
+    EXPECT_EQ(label("lblMax"), "9");
+    EXPECT_EQ(marker(0)->y(), Form1::rowTop(0));
+    EXPECT_EQ(marker(1)->y(), Form1::rowTop(0));
+    EXPECT_EQ(row(0)->picture().cacheKey(), form->pictures().picBase[2].cacheKey());
 }
 
 }  // namespace

@@ -41,22 +41,14 @@ TEST_P(ClickOnARow, SetsOrClearsTheStep)
     EXPECT_EQ(marker(0)->y(), Form1::rowTop(12));
 }
 
+// What the window hands the rule: the button, and the position as the event gives it,
+// fractions included (every lane boundary is in the rule tables).
 INSTANTIATE_TEST_SUITE_P(
     Clicks, ClickOnARow,
-    ::testing::Values(ClickCase{"LeftAt0", 0, Qt::LeftButton, 0, 0}, ClickCase{"LeftAt1", 0, Qt::LeftButton, 1, 1},
-                      ClickCase{"LeftAt38", 0, Qt::LeftButton, 38, 1}, ClickCase{"LeftAt38AndAHalf", 0, Qt::LeftButton, 38.5f, 0},
-                      ClickCase{"LeftAt39", 0, Qt::LeftButton, 39, 2}, ClickCase{"LeftAt75", 0, Qt::LeftButton, 75, 2},
-                      ClickCase{"LeftAt75AndAHalf", 0, Qt::LeftButton, 75.5f, 3}, ClickCase{"LeftAt112", 0, Qt::LeftButton, 112, 3},
-                      ClickCase{"LeftAt149", 0, Qt::LeftButton, 149, 4}, ClickCase{"LeftAt150", 0, Qt::LeftButton, 150, 0},
-                      ClickCase{"LeftOnTheLaneItHoldsClearsIt", 2, Qt::LeftButton, 50, 0},
-                      ClickCase{"LeftOnAnotherLaneReplacesIt", 1, Qt::LeftButton, 100, 3},
-                      ClickCase{"LeftOffTheLanesKeepsTheStep", 4, Qt::LeftButton, 0, 4},
-                      ClickCase{"LeftOnAValueWithoutTileSetsTheLane", 7, Qt::LeftButton, 20, 1},
+    ::testing::Values(ClickCase{"LeftAt38AndAHalf", 0, Qt::LeftButton, 38.5f, 0}, ClickCase{"LeftAt75AndAHalf", 0, Qt::LeftButton, 75.5f, 3},
+                      ClickCase{"LeftAt112", 0, Qt::LeftButton, 112, 3}, ClickCase{"LeftOnTheLaneItHoldsClearsIt", 2, Qt::LeftButton, 50, 0},
                       ClickCase{"RightClearsWhereverItLands", 4, Qt::RightButton, 10, 0},
-                      ClickCase{"RightOffTheLanesClears", 3, Qt::RightButton, 0, 0},
-                      ClickCase{"RightOnAnEmptyStepKeepsItEmpty", 0, Qt::RightButton, 100, 0},
                       ClickCase{"MiddleActsAsLeft", 0, Qt::MiddleButton, 140, 4},
-                      ClickCase{"MiddleTogglesAsLeft", 4, Qt::MiddleButton, 140, 0},
                       ClickCase{"BackButtonActsAsLeft", 0, Qt::BackButton, 60, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -64,11 +56,13 @@ TEST_F(Mouse, TwoClicksOnALaneSetAndClearTheStep)
 {
     QTest::mouseClick(row(3), Qt::LeftButton, Qt::NoModifier, QPoint(50, 7));
     EXPECT_EQ(chart().NoteGrid.at(0, 3), 2);
+    EXPECT_EQ(row(3)->picture().cacheKey(), form->pictures().picBase[2].cacheKey());
     QTest::mouseClick(row(3), Qt::LeftButton, Qt::NoModifier, QPoint(50, 7));
     EXPECT_EQ(chart().NoteGrid.at(0, 3), 0);
+    EXPECT_EQ(row(3)->picture().cacheKey(), form->pictures().picBase[0].cacheKey());
 }
 
-TEST_F(Mouse, ARowOfTheSecondMeasureEditsThatMeasure)
+TEST_F(Mouse, ARowOfTheSecondMeasureEditsThatMeasureAndLeavesTheLabels)
 {
     setState(4, 8, 0);
 
@@ -79,16 +73,6 @@ TEST_F(Mouse, ARowOfTheSecondMeasureEditsThatMeasure)
     EXPECT_EQ(chart().NoteGrid, expected);
     EXPECT_EQ(label("lblNow"), "5");
     EXPECT_EQ(label("lblMax"), "9");
-}
-
-TEST_F(Mouse, EditsAPagePastTheChartsEnd)
-{
-    setState(4, 2, 0);
-
-    QTest::mouseClick(row(0), Qt::LeftButton, Qt::NoModifier, QPoint(10, 7));
-
-    EXPECT_EQ(chart().NoteGrid.at(4, 0), 1);
-    EXPECT_EQ(chart().MaxMeasure, 2);
 }
 
 }  // namespace

@@ -87,6 +87,7 @@ TEST_F(Soak, KeepsEveryRuleThroughRandomEvents)
     std::deque<std::string> recent;  // the last events, to tell how a broken rule came about
     int furthestPage = 0;
     int longestChart = 0;
+    bool backFromTheEnd = false;  // paged back to the first page after reaching the grid's end
     const auto start = std::chrono::steady_clock::now();
     for (int event = 0; event < events; ++event) {
         std::string what;
@@ -146,6 +147,8 @@ TEST_F(Soak, KeepsEveryRuleThroughRandomEvents)
         }
         QApplication::processEvents();
 
+        const bool pagedBack = what == "key Left" || what == "button cmdBack";
+        backFromTheEnd = backFromTheEnd || (furthestPage == kLastPageStart && pagedBack && chart().NowMeasure == 0);
         furthestPage = std::max<int>(furthestPage, chart().NowMeasure);
         longestChart = std::max<int>(longestChart, chart().MaxMeasure);
         recent.push_back(what);
@@ -162,6 +165,8 @@ TEST_F(Soak, KeepsEveryRuleThroughRandomEvents)
     std::printf("soak: %d events in %.1f s; the page reached measure %d, the chart %d measures\n", events, seconds, furthestPage,
                 longestChart);
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
+    EXPECT_EQ(furthestPage, kLastPageStart) << "the run never reached the last page of the grid";
+    EXPECT_TRUE(backFromTheEnd) << "the run never paged back from the end of the grid to the first page";
 }
 
 }  // namespace

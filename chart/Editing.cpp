@@ -1,0 +1,138 @@
+#include "Editing.h"
+
+#include "chart/Lanes.h"
+#include "chart/VirtualKeys.h"
+
+namespace quorl {
+namespace {
+
+// The length buttons lengthen a chart while it stays under this many measures.
+constexpr int kLengthButtonLimit = 200;
+
+bool pageFitsAt(int nowMeasure)
+{
+    return nowMeasure >= 0 && nowMeasure <= kLastPageStart;
+}
+
+Changed redrawOnly()
+{
+    return {.page = true};
+}
+
+}  // namespace
+
+Changed pressKey(Chart& chart, int KeyCode)
+{
+    using namespace vk;
+    switch (KeyCode) {
+    case VK_0: case VK_NUMPAD0: case letter('B'): return writeStep(chart, 0);
+    case VK_0 + 1: case VK_NUMPAD0 + 1: case letter('Z'): return writeStep(chart, 1);
+    case VK_0 + 2: case VK_NUMPAD0 + 2: case letter('X'): return writeStep(chart, 2);
+    case VK_0 + 3: case VK_NUMPAD0 + 3: case letter('C'): return writeStep(chart, 3);
+    case VK_0 + 4: case VK_NUMPAD0 + 4: case letter('V'): return writeStep(chart, 4);
+    case VK_LEFT: return PageBack(chart);
+    case VK_RIGHT: return PageForward(chart);
+    case VK_UP: return CursorUp(chart);
+    case VK_DOWN: return CursorDown(chart);
+    default: return {};
+    }
+}
+
+Changed writeStep(Chart& chart, StepValue value)
+{
+    chart.setCursorStep(value);
+    return CursorDown(chart);
+}
+
+Changed CursorDown(Chart& chart)
+{
+    if (chart.CursorRow + 1 < kPageRows) {
+        ++chart.CursorRow;
+        return redrawOnly();
+    }
+    // Off the bottom of the page: on to the first row of the next page. At the end of the
+    // grid there is no next page, and the cursor stays on the last row.
+    if (!pageFitsAt(chart.NowMeasure + kPageMeasures))
+        return redrawOnly();
+    chart.CursorRow = 0;
+    return PageForward(chart);
+}
+
+Changed CursorUp(Chart& chart)
+{
+    --chart.CursorRow;
+    if (chart.CursorRow >= 0)
+        return redrawOnly();
+    if (chart.NowMeasure - kPageMeasures < 0) {  // the first page: stay on its top row
+        chart.CursorRow = 0;
+        return redrawOnly();
+    }
+    chart.CursorRow = kPageRows - 1;
+    chart.NowMeasure -= kPageMeasures;
+    return {.nowMeasure = true, .page = true};
+}
+
+Changed PageForward(Chart& chart)
+{
+    const int next = chart.NowMeasure + kPageMeasures;
+    if (!pageFitsAt(next))
+        return {};
+    Changed changed{.nowMeasure = true, .page = true};
+    if (next >= chart.MaxMeasure) {  // the last page: the chart grows by a page first
+        chart.MaxMeasure += kPageMeasures;
+        changed.maxMeasure = true;
+    }
+    chart.NowMeasure = static_cast<std::int16_t>(next);
+    return changed;
+}
+
+Changed PageBack(Chart& chart)
+{
+    if (chart.NowMeasure - kPageMeasures < 0)
+        return {};
+    chart.NowMeasure -= kPageMeasures;
+    return {.nowMeasure = true, .page = true};
+}
+
+Changed nextPageInsideTheChart(Chart& chart)
+{
+    const int next = chart.NowMeasure + kPageMeasures;
+    if (next >= chart.MaxMeasure || !pageFitsAt(next))
+        return {};
+    chart.NowMeasure = static_cast<std::int16_t>(next);
+    return {.nowMeasure = true, .page = true};
+}
+
+Changed shortenChart(Chart& chart)
+{
+    if (chart.MaxMeasure - kPageMeasures <= 0)
+        return {};
+    chart.MaxMeasure -= kPageMeasures;
+    // The page follows the end back only once the end has passed it; otherwise what the
+    // page shows does not change, and it is not redrawn.
+    if (chart.MaxMeasure >= chart.NowMeasure)
+        return {.maxMeasure = true};
+    chart.NowMeasure -= kPageMeasures;
+    return {.nowMeasure = true, .maxMeasure = true, .page = true};
+}
+
+Changed lengthenChart(Chart& chart)
+{
+    if (chart.MaxMeasure + kPageMeasures >= kLengthButtonLimit)
+        return {};
+    chart.MaxMeasure += kPageMeasures;
+    return {.maxMeasure = true};
+}
+
+Changed pressMouse(Chart& chart, int Index, int Button, float X)
+{
+    if (Button == kRightButton) {
+        chart.setPageRowStep(Index, 0);
+        return redrawOnly();
+    }
+    if (const int lane = LaneAt(X); lane != 0)
+        chart.setPageRowStep(Index, chart.pageRowStep(Index) == lane ? 0 : static_cast<StepValue>(lane));
+    return redrawOnly();
+}
+
+}  // namespace quorl
