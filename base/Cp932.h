@@ -5,16 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "Result.h"
-
 // Conversions between UTF-8 and code page 932 (Shift_JIS as Windows writes it), the
-// encoding of every file this program reads and writes. ASCII needs no converter; on a
-// system that has none for CP932, every other character counts as one CP932 cannot hold
-// and every non-ASCII byte as invalid, and converterStatus() tells why.
+// encoding of every file this program reads and writes. One table, made from the system's
+// converter (base/make_cp932_table.cpp), so that every platform converts alike. A
+// character counts as encodable only when its bytes read back as the same character.
 namespace quorl::cp932 {
-
-// Whether this system can convert to and from CP932; the error says why not.
-Status converterStatus();
 
 // Gives the text that stands in for a character CP932 cannot hold (itself encodable).
 using Replacement = std::function<std::string(char32_t codePoint)>;
@@ -39,16 +34,11 @@ std::string encode(std::string_view utf8, const Replacement& replace, const Acce
 // The UTF-8 text of `bytes`, or nothing when they are not valid CP932.
 std::optional<std::string> decode(std::string_view bytes);
 
-// True when every byte is below 0x80: such text is the same in UTF-8 and CP932.
-bool isAscii(std::string_view text);
+// The CP932 bytes of one code point, or nothing when CP932 cannot hold it.
+std::optional<std::string> encodeCharacter(char32_t codePoint);
 
-// The number of characters (code points) in valid UTF-8 text.
-std::size_t characterCount(std::string_view utf8);
-
-// The UTF-8 bytes of one code point.
-std::string encodeUtf8(char32_t codePoint);
-
-// "U+1F3B5" and the character itself in quotes, for messages.
-std::string describeCharacter(char32_t codePoint);
+// The code point of one character's CP932 bytes (one byte, or a lead and a trail byte), or
+// nothing when they are not a valid character.
+std::optional<char32_t> decodeCharacter(std::string_view bytes);
 
 }  // namespace quorl::cp932

@@ -2,34 +2,66 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "Result.h"
+#include "base/Result.h"
 
-// Whole-file reads and writes. Messages give the system's reason but not the path: the
+// Whole-file reads and writes. Errors carry the system's reason but not the path: the
 // caller knows which file it asked for and names it once.
 namespace quorl {
 
-// The largest file read by default: far beyond anything this program writes (a full chart
-// file is about 5 KB, its page about 480 KB), and small enough to hold in memory at once.
+// The largest file read: far beyond anything this program writes (a full chart file is
+// about 5 KB, its page about 480 KB), and small enough to hold in memory at once.
 inline constexpr std::uint64_t kLargestFileRead = 16 * 1024 * 1024;
 
-// The whole content of the ordinary file at `path`. A folder, a device, a named pipe or a
-// socket is refused before anything is opened for reading, so that nothing blocks, and so
-// is a file larger than `sizeLimit`, whose size the message gives.
-[[nodiscard]] Result<std::string> readWholeFile(const std::filesystem::path& path, std::uint64_t sizeLimit = kLargestFileRead);
+// What a read takes besides ordinary files.
+enum class Readable {
+    OrdinaryFiles,  // anything else is refused before it is opened, so that nothing blocks
+    // Named pipes and character devices too, read as a stream up to the size limit, as
+    // command-line tools read them (`<(...)`, /dev/stdin). Folders, sockets and block
+    // devices are still refused before anything is read.
+    FilesAndStreams,
+};
 
-// Replaces the content of the file at `path` by `bytes`, all or nothing: the bytes go to a
-// temporary file beside the target, which is flushed to disk and renamed over it; then the
-// folder is flushed, so that the new name survives a power cut. On a failure before the
-// rename the old file is untouched and the temporary file is gone; a failure to flush the
-// folder after it is reported as well. A symbolic link is written through; an existing file
-// keeps its permissions, and a new one gets 0666 less the process's umask.
+// The whole content of the file at `path`. A file larger than `sizeLimit` is refused, and
+// so is a stream that gives more.
+[[nodiscard]] Result<std::string> readWholeFile(const std::filesystem::path& path, Readable readable = Readable::OrdinaryFiles,
+                                                std::uint64_t sizeLimit = kLargestFileRead);
+
+// Everything `in` gives up to its end, refused once it gives more than `sizeLimit` bytes.
+[[nodiscard]] Result<std::string> readWholeStream(std::istream& in, std::uint64_t sizeLimit = kLargestFileRead);
+
+// A finished write. The file holds the new bytes; a warning says what could not be made
+// sure of afterwards (the folder could not be flushed to disk).
+struct Written {
+    std::optional<Error> warning;
+};
+
+// Writes `bytes` as the whole content of the file at `path`.
+//
+// An ordinary file, or a new one, is replaced all or nothing: the bytes go to a temporary
+// file beside it, which is flushed to disk and renamed over it; then the folder is flushed,
+// so that the new name survives a power cut. Before the rename the old file is untouched and
+// the temporary file is removed on any failure. An existing file keeps its permissions; a
+// new one gets 0666 less the process's umask. A file the user may not write is refused.
+// Symbolic links are followed to their final target, also one that does not exist yet; the
+// links stay links.
+//
+// A character device or a named pipe is written into as shell redirection writes into it:
+// no temporary file, no rename. A folder, a socket or a block device is refused.
 //
 // One case cannot be all or nothing: a folder that allows no new files (its permissions, a
 // read-only mount) holding a file that may be written. That file is rewritten in place, as
 // text editors do, and a failure on the way says that it may now be incomplete.
-[[nodiscard]] Status writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
+[[nodiscard]] Result<Written> writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Whether `a` and `b` name the same existing file, however named (links, other paths).
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// Whether `path` names an existing ordinary file (through links).
+bool isOrdinaryFile(const std::filesystem::path& path);
 
 }  // namespace quorl

@@ -1,15 +1,11 @@
 #pragma once
 
-#include <string>
 #include <utility>
 #include <variant>
 
-namespace quorl {
+#include "base/Error.h"
 
-// A failure worded for the user: what went wrong and, where it helps, where.
-struct Error {
-    std::string message;
-};
+namespace quorl {
 
 // Either a value or an Error. Small on purpose: checked with `if (!result)`, then
 // `value()` or `error()`; reading the wrong one is a programming error.

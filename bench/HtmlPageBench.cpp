@@ -39,7 +39,7 @@ void ReadFullPage(benchmark::State& state)
     for (auto _ : state) {
         const Result<ChartFileContent> read = parseHtmlPage(page);
         if (!read)
-            state.SkipWithError(read.error().message.c_str());
+            state.SkipWithError("the page could not be read back");
         benchmark::DoNotOptimize(read);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * page.size()));

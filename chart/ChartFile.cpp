@@ -4,7 +4,7 @@
 
 namespace quorl {
 
-Status WriteChartFile(const std::filesystem::path& path, const Chart& chart, const ChartTexts& texts)
+Result<Written> WriteChartFile(const std::filesystem::path& path, const Chart& chart, const ChartTexts& texts)
 {
     Result<std::string> bytes = formatChartText(chart, texts);
     if (!bytes)

@@ -2,15 +2,16 @@
 
 #include <filesystem>
 
-#include "Chart.h"
-#include "ChartText.h"
+#include "base/FileIo.h"
 #include "base/Result.h"
+#include "chart/Chart.h"
+#include "chart/ChartText.h"
 
 namespace quorl {
 
-// Writes `chart` and `texts` as a chart text file at `path`, replacing it all or nothing.
+// Writes `chart` and `texts` as a chart text file at `path`, as writeWholeFile writes.
 // Nothing is written when a text cannot go into the file.
-[[nodiscard]] Status WriteChartFile(const std::filesystem::path& path, const Chart& chart, const ChartTexts& texts);
+[[nodiscard]] Result<Written> WriteChartFile(const std::filesystem::path& path, const Chart& chart, const ChartTexts& texts);
 
 // Reads the chart text file at `path` into `chart` and gives back its texts. The whole file
 // is read and checked first: a file that cannot be read or is refused leaves `chart` as it

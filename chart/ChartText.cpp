@@ -4,7 +4,8 @@
 #include <charconv>
 
 #include "base/Cp932.h"
-#include "TextLines.h"
+#include "base/Utf8.h"
+#include "chart/TextLines.h"
 
 namespace quorl {
 namespace {
@@ -25,11 +26,18 @@ Result<std::int16_t> parseCount(std::string_view bytes, std::size_t lineIndex)
     const bool wellFormed = !number.empty() && (number.front() == '-' || (number.front() >= '0' && number.front() <= '9'));
     long long value = 0;
     const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (!wellFormed || ec == std::errc::invalid_argument || end != number.data() + number.size())
-        return lineError(lineIndex, "the measure count must be a whole number, this line holds \"" + std::string(line) + "\"");
-    if (ec == std::errc::result_out_of_range || value < kLowestMeasureCount || value > kHighestMeasureCount)
-        return lineError(lineIndex, "the measure count must lie between " + std::to_string(kLowestMeasureCount) + " and " +
-                                        std::to_string(kHighestMeasureCount) + ", this line holds " + std::string(number));
+    if (!wellFormed || ec == std::errc::invalid_argument || end != number.data() + number.size()) {
+        Error e = lineError(ErrorKind::CountNotANumber, lineIndex);
+        e.text = line;
+        return e;
+    }
+    if (ec == std::errc::result_out_of_range || value < kLowestMeasureCount || value > kHighestMeasureCount) {
+        Error e = lineError(ErrorKind::CountOutOfRange, lineIndex);
+        e.text = number;
+        e.number = kLowestMeasureCount;
+        e.limit = kHighestMeasureCount;
+        return e;
+    }
     return static_cast<std::int16_t>(value);
 }
 
@@ -38,23 +46,24 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-Error measureLineError(std::string_view decoded, std::size_t lineIndex)
+// Why the decoded measure line at `lineIndex` is refused (it is not 16 digits and then text).
+Error measureLineError(std::string_view line, std::string_view decoded, std::size_t lineIndex)
 {
     for (std::size_t step = 0; step < kStepsPerMeasure; ++step) {
         if (step >= decoded.size()) {
-            return lineError(lineIndex, "a measure line needs 16 digits, this one has " +
-                                            std::to_string(cp932::characterCount(decoded)) + " characters");
+            Error e = lineError(ErrorKind::MeasureLineTooShort, lineIndex);
+            e.number = static_cast<long long>(utf8::characterCount(decoded));
+            return e;
         }
         if (!isDigit(decoded[step])) {
             // A digit is one byte, so the first non-digit starts at byte `step`.
-            std::size_t characterEnd = step + 1;
-            while (characterEnd < decoded.size() && (static_cast<unsigned char>(decoded[characterEnd]) & 0xC0) == 0x80)
-                ++characterEnd;
-            return lineError(lineIndex, "a measure line must begin with 16 digits 0 to 9, character " + std::to_string(step + 1) +
-                                            " is \"" + std::string(decoded.substr(step, characterEnd - step)) + "\"");
+            Error e = lineError(ErrorKind::MeasureLineNotDigits, lineIndex);
+            e.step = static_cast<int>(step + 1);
+            e.text = utf8::encode(utf8::decodeFirst(decoded.substr(step)).codePoint);
+            return e;
         }
     }
-    return notShiftJisError(lineIndex);
+    return notShiftJisError(line, lineIndex);
 }
 
 // The steps of a measure line: 16 digits, then anything that is valid text.
@@ -63,34 +72,32 @@ Result<MeasureSteps> parseMeasure(std::string_view line, std::size_t lineIndex)
     MeasureSteps steps{};
     const bool sixteenDigits = line.size() >= steps.size() && std::all_of(line.begin(), line.begin() + kStepsPerMeasure, isDigit);
     const std::string_view rest = sixteenDigits ? line.substr(kStepsPerMeasure) : line;
-    if (!sixteenDigits || (!cp932::isAscii(rest) && !cp932::decode(rest))) {
+    if (!sixteenDigits || (!utf8::isAscii(rest) && !cp932::decode(rest))) {
         // Say what is wrong in terms of the characters the user sees.
         const std::optional<std::string> decoded = cp932::decode(line);
         if (!decoded)
-            return notShiftJisError(lineIndex);
-        return measureLineError(*decoded, lineIndex);
+            return notShiftJisError(line, lineIndex);
+        return measureLineError(line, *decoded, lineIndex);
     }
     for (std::size_t step = 0; step < steps.size(); ++step)
         steps[step] = static_cast<StepValue>(line[step] - '0');
     return steps;
 }
 
-struct TextField {
-    const char* name;
-    const std::string* text;
-};
-
-Result<std::string> encodeField(const TextField& field)
+Result<std::string> encodeField(TextField field, const std::string& text)
 {
-    if (field.text->find_first_of("\r\n") != std::string::npos)
-        return Error{std::string("the ") + field.name + " holds a line end, which a chart file cannot hold"};
+    if (text.find_first_of("\r\n") != std::string::npos) {
+        Error e{ErrorKind::TextHoldsLineEnd};
+        e.field = field;
+        return e;
+    }
     cp932::Unencodable failure{};
-    std::optional<std::string> bytes = cp932::encode(*field.text, &failure);
+    std::optional<std::string> bytes = cp932::encode(text, &failure);
     if (!bytes) {
-        if (Status converters = cp932::converterStatus(); !converters)
-            return converters.error();
-        return Error{std::string("the ") + field.name + " holds the character " + cp932::describeCharacter(failure.codePoint) +
-                     ", which a Shift_JIS chart file cannot hold"};
+        Error e{ErrorKind::TextNotShiftJis};
+        e.field = field;
+        e.character = failure.codePoint;
+        return e;
     }
     return std::move(*bytes);
 }
@@ -107,14 +114,16 @@ Result<ChartFileContent> parseChartText(std::string_view bytes)
 {
     const std::vector<std::string_view> lines = splitLines(bytes);
     if (lines.size() < kHeaderLines) {
-        return Error{"a chart file needs at least 4 lines (song, character, part and measure count), this one has " +
-                     std::to_string(lines.size())};
+        Error e{ErrorKind::TooFewLines};
+        e.number = static_cast<long long>(lines.size());
+        return e;
     }
     const std::size_t measureLines = lines.size() - kHeaderLines;
     if (measureLines > static_cast<std::size_t>(kMaxMeasureLines)) {
-        return lineError(kHeaderLines + kMaxMeasureLines, "a chart holds at most " + std::to_string(kMaxMeasureLines) +
-                                                             " measures, this file has " + std::to_string(measureLines) +
-                                                             " measure lines");
+        Error e = lineError(ErrorKind::TooManyMeasureLines, kHeaderLines + kMaxMeasureLines);
+        e.number = static_cast<long long>(measureLines);
+        e.limit = kMaxMeasureLines;
+        return e;
     }
 
     ChartFileContent content;
@@ -124,6 +133,7 @@ Result<ChartFileContent> parseChartText(std::string_view bytes)
         if (!text)
             return text.error();
         *texts[i] = std::move(text).value();
+        content.textsLookLikeUtf8 = content.textsLookLikeUtf8 || looksLikeUtf8(lines[i]);
     }
     Result<std::int16_t> count = parseCount(lines[3], 3);
     if (!count)
@@ -142,10 +152,11 @@ Result<ChartFileContent> parseChartText(std::string_view bytes)
 
 Result<std::string> formatChartText(const Chart& chart, const ChartTexts& texts)
 {
-    const TextField fields[] = {{"song title", &texts.song}, {"character", &texts.character}, {"part", &texts.part}};
+    const std::pair<TextField, const std::string*> fields[] = {
+        {TextField::Song, &texts.song}, {TextField::Character, &texts.character}, {TextField::Part, &texts.part}};
     std::string out;
-    for (const TextField& field : fields) {
-        Result<std::string> bytes = encodeField(field);
+    for (const auto& [field, text] : fields) {
+        Result<std::string> bytes = encodeField(field, *text);
         if (!bytes)
             return bytes.error();
         out += bytes.value();

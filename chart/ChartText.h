@@ -19,6 +19,9 @@ struct ChartFileContent {
     ChartTexts texts;
     std::int16_t maxMeasure = 0;
     std::vector<MeasureSteps> measures;  // from measure 0; as many as the file has lines
+    // The texts read as CP932 but are valid UTF-8 beyond ASCII too: a file saved as UTF-8 by
+    // mistake, whose texts now read as something else.
+    bool textsLookLikeUtf8 = false;
 
     bool operator==(const ChartFileContent&) const = default;
 };

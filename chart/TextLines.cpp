@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/Cp932.h"
+#include "base/Utf8.h"
 
 namespace quorl {
 
@@ -34,24 +35,31 @@ std::vector<std::string_view> splitLines(std::string_view bytes)
     return lines;
 }
 
-Error lineError(std::size_t lineIndex, const std::string& what)
+Error lineError(ErrorKind kind, std::size_t lineIndex)
 {
-    return Error{"line " + std::to_string(lineIndex + 1) + ": " + what};
+    Error e{kind};
+    e.line = static_cast<int>(lineIndex + 1);
+    return e;
 }
 
-Error notShiftJisError(std::size_t lineIndex)
+Error notShiftJisError(std::string_view line, std::size_t lineIndex)
 {
-    if (Status converters = cp932::converterStatus(); !converters)
-        return converters.error();
-    return lineError(lineIndex, "this line holds bytes that are not Shift_JIS (code page 932) text");
+    Error e = lineError(ErrorKind::NotShiftJis, lineIndex);
+    e.looksLikeUtf8 = looksLikeUtf8(line);
+    return e;
 }
 
 Result<std::string> decodeLine(std::string_view line, std::size_t lineIndex)
 {
     std::optional<std::string> text = cp932::decode(line);
     if (!text)
-        return notShiftJisError(lineIndex);
+        return notShiftJisError(line, lineIndex);
     return std::move(*text);
+}
+
+bool looksLikeUtf8(std::string_view bytes)
+{
+    return !utf8::isAscii(bytes) && utf8::isValid(bytes);
 }
 
 }  // namespace quorl

@@ -13,14 +13,18 @@ namespace quorl {
 // end are dropped. The views point into `bytes`.
 std::vector<std::string_view> splitLines(std::string_view bytes);
 
-// "line N: what", for the line at `lineIndex` (counted from 0).
-Error lineError(std::size_t lineIndex, const std::string& what);
+// An error of `kind` on the line at `lineIndex` (counted from 0).
+Error lineError(ErrorKind kind, std::size_t lineIndex);
 
-// A line's bytes were not CP932 text: says so, with the line, or that the system has no
-// converter when that is why.
-Error notShiftJisError(std::size_t lineIndex);
+// The bytes of the line at `lineIndex` are not CP932 text; whether they are UTF-8 instead
+// tells the user how to convert the file.
+Error notShiftJisError(std::string_view line, std::size_t lineIndex);
 
 // The UTF-8 text of the CP932 line at `lineIndex`.
 Result<std::string> decodeLine(std::string_view line, std::size_t lineIndex);
+
+// Whether text read as CP932 is more likely UTF-8: its bytes are valid UTF-8 and not all
+// ASCII. A file saved as UTF-8 by mistake can still read as CP932 (kana only, say).
+bool looksLikeUtf8(std::string_view bytes);
 
 }  // namespace quorl

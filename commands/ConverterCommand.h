@@ -1,43 +1,50 @@
 #pragma once
 
-#include <optional>
+#include <QString>
+
+#include <istream>
 #include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 
-// What quorl2html and html2quorl share: `PROGRAM [OPTIONS] INPUT [OUTPUT]`, with --help,
-// --version and --; messages on one line each; exit status 0 done, 1 a file could not be
-// read, was refused or could not be written, 2 wrong usage.
+#include "base/Result.h"
+
+// What quorl2html and html2quorl share:
+//   PROGRAM [OPTIONS] [--] INPUT [OUTPUT]      one file, OUTPUT or standard output
+//   PROGRAM [OPTIONS] -d FOLDER [--] INPUT...  each input into FOLDER, under its own name
+// "-" is standard input or output. -h/--help and --version win wherever they stand. Messages
+// go to standard error, one line each, in the GNU form "PROGRAM: FILE:LINE: message".
+// Exit status: 0 done (warnings included), 1 a file could not be read, was refused or could
+// not be written, 2 wrong usage.
 namespace quorl {
 
 inline constexpr int kExitDone = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
 
+// What a converter made of its input's bytes.
+struct Converted {
+    std::string bytes;
+    bool textsLookLikeUtf8 = false;  // worth a warning: the input may have been saved as UTF-8
+};
+
 struct ConverterCommand {
-    std::string_view program;  // its name in messages
-    std::string_view help;     // what --help prints
-    std::string_view files;    // what it expects, as "a chart file and at most one page file"
+    std::string_view program;               // its name in messages
+    QString (*help)();                      // what --help prints, in the user's language
+    QString (*usageError)();                // what is wrong when the file names do not fit
+    Result<Converted> (*convert)(std::string_view input);
+    // Whether existing bytes are something the command reads: its output never replaces them.
+    bool (*readsAsInput)(std::string_view bytes);
+    ErrorKind outputRefusal;                // the error that says so
+    std::string_view outputExtension;       // the name an output gets in a folder (-d)
 };
 
-struct ConverterFiles {
-    std::string input;
-    std::optional<std::string> output;  // none: standard output
-};
+// Runs `command` with `arguments` (without the program's name), reading "-" from `in`.
+int runConverter(const ConverterCommand& command, std::span<const std::string> arguments, std::istream& in, std::ostream& out,
+                 std::ostream& err);
 
-// The files named by `arguments`, or the exit status when there is nothing to convert (after
-// --help or --version, or a usage error said on `err`).
-std::variant<ConverterFiles, int> parseConverterArguments(const ConverterCommand& command, std::span<const std::string> arguments,
-                                                          std::ostream& out, std::ostream& err);
-
-// Says that `file` failed and why, on one line of `err`; gives the exit status for it.
-int reportFileFailure(const ConverterCommand& command, std::string_view file, std::string_view reason, std::ostream& err);
-
-// Writes `bytes` to the output file through the safe write, or to `out` without one. Gives
-// the exit status.
-int writeConverterOutput(const ConverterCommand& command, const ConverterFiles& files, std::string_view bytes, std::ostream& out,
-                         std::ostream& err);
+// The part of --help that both commands share: the options, the exit statuses.
+QString sharedHelp();
 
 }  // namespace quorl

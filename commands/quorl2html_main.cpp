@@ -1,11 +1,16 @@
+#include <QCoreApplication>
+
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "commands/Quorl2Html.h"
+#include "messages/Translations.h"
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    return quorl::runQuorl2Html(arguments, std::cout, std::cerr);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);  // as given, before Qt sees them
+    QCoreApplication app(argc, argv);
+    quorl::translations::install(app, quorl::translations::QtsOwn::No);
+    return quorl::runQuorl2Html(arguments, std::cin, std::cout, std::cerr);
 }

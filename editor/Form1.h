@@ -3,10 +3,13 @@
 #include <QWidget>
 
 #include <array>
+#include <filesystem>
+#include <functional>
 
 #include "CommonDialog.h"
 #include "PagePictures.h"
 #include "chart/Chart.h"
+#include "base/FileIo.h"
 #include "chart/Editing.h"
 
 class ImageBox;
@@ -79,7 +82,16 @@ private:
     void backToTheChart();
     quorl::ChartTexts texts() const;
     void showTexts(const quorl::ChartTexts& texts);
-    void reportFailure(const QString& what, const QString& path, const std::string& reason);
+    // Save and HTML: what they write and how they say how it went.
+    struct FileWrite {
+        QString filter;
+        bool startsEmpty;  // the dialog opens with an empty name, not the last one
+        std::function<quorl::Result<quorl::Written>(const std::filesystem::path&)> write;
+        QString failed;            // "... %1", the file
+        QString doneWithAWarning;  // "... %1", the file
+    };
+    void writeThroughTheDialog(const FileWrite& command);
+    void reportFailure(const QString& what, const quorl::Error& error);
     void onFocusChanged(QWidget* old, QWidget* now);
     bool switchesKeyPreview(const QWidget* widget) const;
 

@@ -10,12 +10,17 @@
 #include "FileFilter.h"
 #include "chart/ChartFile.h"
 #include "html/HtmlPage.h"
+#include "messages/ErrorText.h"
 
 namespace {
 
 std::filesystem::path toPath(const QString& fileName)
 {
+#ifdef _WIN32
+    return std::filesystem::path(fileName.toStdWString());
+#else
     return std::filesystem::path(QFile::encodeName(fileName).toStdString());
+#endif
 }
 
 // The name of the ordinary file at `path`, or an empty name when there is none (a folder,
@@ -24,6 +29,13 @@ QString ordinaryFileName(const QString& path)
 {
     const QFileInfo info(path);
     return info.isFile() ? info.fileName() : QString();
+}
+
+// An error as the window words it: the line in words, where the error names one.
+QString reason(const quorl::Error& error)
+{
+    const QString text = ErrorText::describe(error);
+    return error.line > 0 ? Form1::tr("Line %1: %2").arg(error.line).arg(text) : text;
 }
 
 }  // namespace
@@ -42,53 +54,53 @@ void Form1::cmdOpen_Click()
 
     const quorl::Result<quorl::ChartTexts> read = quorl::ReadChartFile(toPath(CMD.FileName), chart_);
     if (!read) {
-        reportFailure(tr("Cannot open the chart"), CMD.FileName, read.error().message);
+        reportFailure(tr("Cannot open the chart %1").arg(QDir::toNativeSeparators(CMD.FileName)), read.error());
         CMD.FileName = kept;
         return;
     }
-    showCounters();
+    showChanges({.nowMeasure = true, .maxMeasure = true, .page = true});
     showTexts(read.value());
-    PutQuorl();
     backToTheChart();
 }
 
 void Form1::cmdSave_Click()
 {
-    const QString kept = CMD.FileName;
-    focusFirstRow();
-    CMD.Filter = kTextFileFilter;
-    if (!CMD.ShowSave() || CMD.FileName.isEmpty()) {
-        CMD.FileName = kept;
-        backToTheChart();
-        return;
-    }
-
-    const quorl::Status saved = quorl::WriteChartFile(toPath(CMD.FileName), chart_, texts());
-    if (!saved) {
-        reportFailure(tr("Cannot save the chart to"), CMD.FileName, saved.error().message);
-        CMD.FileName = kept;
-        return;
-    }
-    backToTheChart();
+    writeThroughTheDialog({kTextFileFilter, false, [this](const std::filesystem::path& path) {
+                               return quorl::WriteChartFile(path, chart_, texts());
+                           }, tr("Cannot save the chart to %1"), tr("The chart was saved to %1.")});
 }
 
 void Form1::cmdHTML_Click()
 {
+    writeThroughTheDialog({kHtmlFileFilter, true, [this](const std::filesystem::path& path) {
+                               return quorl::WriteHtmlPage(path, chart_, texts());
+                           }, tr("Cannot export the page to %1"), tr("The page was exported to %1.")});
+}
+
+// Save and HTML: the dialog (Save opens with the name it has, HTML with an empty one), then
+// the write; a finished write keeps the file's name, a failed one the name from before.
+void Form1::writeThroughTheDialog(const FileWrite& command)
+{
     focusFirstRow();
     const QString kept = CMD.FileName;
-    CMD.FileName.clear();
-    CMD.Filter = kHtmlFileFilter;
+    if (command.startsEmpty)
+        CMD.FileName.clear();
+    CMD.Filter = command.filter;
     if (!CMD.ShowSave() || CMD.FileName.isEmpty()) {
         CMD.FileName = kept;
         backToTheChart();
         return;
     }
 
-    const quorl::Status written = quorl::WriteHtmlPage(toPath(CMD.FileName), chart_, texts());
+    const QString shownPath = QDir::toNativeSeparators(CMD.FileName);
+    const quorl::Result<quorl::Written> written = command.write(toPath(CMD.FileName));
     if (!written) {
-        reportFailure(tr("Cannot export the page to"), CMD.FileName, written.error().message);
+        reportFailure(command.failed.arg(shownPath), written.error());
         CMD.FileName = kept;
         return;
+    }
+    if (written.value().warning) {
+        dialogs_.showWarning(this, QStringLiteral("%1\n\n%2").arg(command.doneWithAWarning.arg(shownPath), reason(*written.value().warning)));
     }
     backToTheChart();
 }
@@ -101,9 +113,9 @@ void Form1::backToTheChart()
     KeyPreview = true;
 }
 
-void Form1::reportFailure(const QString& what, const QString& path, const std::string& reason)
+void Form1::reportFailure(const QString& what, const quorl::Error& error)
 {
-    dialogs_.showError(this, QStringLiteral("%1 %2\n\n%3").arg(what, QDir::toNativeSeparators(path), QString::fromStdString(reason)));
+    dialogs_.showError(this, QStringLiteral("%1\n\n%2").arg(what, reason(error)));
     backToTheChart();
 }
 

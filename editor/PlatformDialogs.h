@@ -22,4 +22,7 @@ public:
 
     // Tells the user, modally, that something could not be done and why.
     virtual void showError(QWidget* parent, const QString& message) = 0;
+
+    // Tells the user, modally, that something was done but one thing could not be made sure of.
+    virtual void showWarning(QWidget* parent, const QString& message) = 0;
 };

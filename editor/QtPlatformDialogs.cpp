@@ -32,5 +32,10 @@ std::optional<QString> QtPlatformDialogs::chooseFile(QWidget* parent, FileDialog
 
 void QtPlatformDialogs::showError(QWidget* parent, const QString& message)
 {
+    QMessageBox::critical(parent, QStringLiteral("QuorltoHTML"), message);
+}
+
+void QtPlatformDialogs::showWarning(QWidget* parent, const QString& message)
+{
     QMessageBox::warning(parent, QStringLiteral("QuorltoHTML"), message);
 }

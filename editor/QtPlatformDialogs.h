@@ -8,4 +8,5 @@ class QtPlatformDialogs : public PlatformDialogs {
 public:
     std::optional<QString> chooseFile(QWidget* parent, FileDialogKind kind, const QString& fileName, const QString& filterList) override;
     void showError(QWidget* parent, const QString& message) override;
+    void showWarning(QWidget* parent, const QString& message) override;
 };

@@ -131,7 +131,7 @@ std::string renderHtmlPage(const Chart& chart, const ChartTexts& texts, Version 
     return page.take();
 }
 
-Status WriteHtmlPage(const std::filesystem::path& path, const Chart& chart, const ChartTexts& texts)
+Result<Written> WriteHtmlPage(const std::filesystem::path& path, const Chart& chart, const ChartTexts& texts)
 {
     return writeWholeFile(path, renderHtmlPage(chart, texts));
 }

@@ -3,8 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "chart/Chart.h"
+#include "base/FileIo.h"
 #include "base/Result.h"
+#include "chart/Chart.h"
 
 // The HTML chart page: the texts at the top, then every measure as 16 rows of coloured
 // table cells, four measures to a column and ten columns to a band, then a footer with the
@@ -29,7 +30,7 @@ std::string renderHtmlPage(const Chart& chart, const ChartTexts& texts, Version 
 // The number of lines of a page that draws `measures` measures.
 int htmlPageLineCount(int measures);
 
-// Writes the page to `path`, replacing it all or nothing.
-[[nodiscard]] Status WriteHtmlPage(const std::filesystem::path& path, const Chart& chart, const ChartTexts& texts);
+// Writes the page to `path`, as writeWholeFile writes.
+[[nodiscard]] Result<Written> WriteHtmlPage(const std::filesystem::path& path, const Chart& chart, const ChartTexts& texts);
 
 }  // namespace quorl

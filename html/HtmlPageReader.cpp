@@ -7,6 +7,7 @@
 
 #include "base/Cp932.h"
 #include "base/FileIo.h"
+#include "base/Utf8.h"
 #include "chart/TextLines.h"
 #include "html/PageMarkup.h"
 
@@ -53,18 +54,21 @@ std::pair<std::size_t, std::string> referenceAt(std::string_view text)
     const bool isCodePoint = value != 0 && value <= 0x10FFFF && !(value >= 0xD800 && value <= 0xDFFF);
     if (digits == 0 || at >= text.size() || text[at] != ';' || !isCodePoint)
         return {0, {}};
-    return {at + 1, cp932::encodeUtf8(value)};
+    return {at + 1, utf8::encode(value)};
 }
 
-// What a line holds, for a message: the line itself when it is short and plain.
-std::string shown(std::string_view line)
+// Says in `error` what stood on `line`: the line itself when it is short and plain.
+void show(Error& error, std::string_view line)
 {
-    if (line.empty())
-        return "an empty line";
-    if (!cp932::isAscii(line))
-        return "other text";
-    constexpr std::size_t kLongest = 60;
-    return "\"" + std::string(line.substr(0, kLongest)) + (line.size() > kLongest ? "...\"" : "\"");
+    if (line.empty()) {
+        error.shown = LineShown::EmptyLine;
+    } else if (!utf8::isAscii(line)) {
+        error.shown = LineShown::OtherText;
+    } else {
+        constexpr std::size_t kLongest = 60;
+        error.shown = LineShown::Text;
+        error.text = std::string(line.substr(0, kLongest)) + (line.size() > kLongest ? "..." : "");
+    }
 }
 
 // The step value a step row draws, or nothing when the line is none of the five rows (the
@@ -94,31 +98,32 @@ public:
     Result<ChartFileContent> parse()
     {
         for (std::size_t i = 0; i < lines_.size(); ++i) {
-            if (!cp932::isAscii(lines_[i]) && !cp932::decode(lines_[i]))
-                return notShiftJisError(i);
+            if (!utf8::isAscii(lines_[i]) && !cp932::decode(lines_[i]))
+                return notShiftJisError(lines_[i], i);
         }
         const auto info = std::find_if(lines_.begin(), lines_.end(), [](std::string_view l) { return l.starts_with(kSongLabel); });
         if (info == lines_.end())
-            return Error{"this is not a chart page: no line begins with 曲： (the info block)"};
+            return Error{ErrorKind::NotAChartPage};
         next_ = static_cast<std::size_t>(info - lines_.begin());
 
         ChartFileContent content;
-        Result<ChartTexts> texts = infoBlock();
-        if (!texts)
-            return texts.error();
-        content.texts = std::move(texts).value();
+        if (Status read = infoBlock(content); !read)
+            return read.error();
         if (!take(kTableStart))
-            return expected("the chart's table after the info block; this is not a chart page");
+            return expected(PageElement::TableStart);
         if (Status read = measures(content.measures); !read)
             return read.error();
         content.maxMeasure = static_cast<std::int16_t>(content.measures.size());
         if (!take(kClosingLine))
-            return expected("the closing line of the table");
+            return expected(PageElement::ClosingLine);
         if (next_ >= lines_.size() || !lines_[next_].starts_with(kFooterStart))
-            return expected("the footer line");
+            return expected(PageElement::FooterLine);
         ++next_;
-        if (next_ < lines_.size())
-            return lineError(next_, "nothing may follow the footer line, this line holds " + shown(lines_[next_]));
+        if (next_ < lines_.size()) {
+            Error e = lineError(ErrorKind::NothingAfterFooter, next_);
+            show(e, lines_[next_]);
+            return e;
+        }
         return content;
     }
 
@@ -134,35 +139,42 @@ private:
         return true;
     }
 
-    Error expected(const std::string& what) const
+    // The current line is not `element` (of measure `measure`, step `step`, where it names one).
+    Error expected(PageElement element, std::size_t measure = 0, std::size_t step = 0) const
     {
+        Error e = lineError(ErrorKind::PageLineExpected, next_);
+        e.element = element;
+        e.measure = static_cast<int>(measure);
+        e.step = static_cast<int>(step);
         if (atEnd())
-            return lineError(next_, "the page ends where it should have " + what);
-        return lineError(next_, "expected " + what + ", this line holds " + shown(current()));
+            e.shown = LineShown::Nothing;
+        else
+            show(e, current());
+        return e;
     }
 
     // 曲：song<BR>キャラ：character<BR>パート：part<BR><BR>
-    Result<ChartTexts> infoBlock()
+    Status infoBlock(ChartFileContent& content)
     {
         const std::size_t index = next_++;
         const std::string_view line = lines_[index].substr(kSongLabel.size());
         const std::size_t character = line.find(kCharacterLabel);
         const std::size_t part = character == std::string_view::npos ? character : line.find(kPartLabel, character + kCharacterLabel.size());
         if (part == std::string_view::npos || !line.ends_with(kInfoEnd) || part + kPartLabel.size() + kInfoEnd.size() > line.size())
-            return lineError(index, "the info block must read 曲：…<BR>キャラ：…<BR>パート：…<BR><BR>");
+            return lineError(ErrorKind::InfoBlockMalformed, index);
         const std::size_t partStart = part + kPartLabel.size();
         const std::string_view raw[] = {line.substr(0, character),
                                         line.substr(character + kCharacterLabel.size(), part - character - kCharacterLabel.size()),
                                         line.substr(partStart, line.size() - kInfoEnd.size() - partStart)};
-        ChartTexts texts;
-        std::string* const fields[] = {&texts.song, &texts.character, &texts.part};
+        std::string* const fields[] = {&content.texts.song, &content.texts.character, &content.texts.part};
         for (std::size_t i = 0; i < 3; ++i) {
             Result<std::string> decoded = decodeLine(raw[i], index);
             if (!decoded)
                 return decoded.error();
             *fields[i] = decodeCharacterReferences(decoded.value());
+            content.textsLookLikeUtf8 = content.textsLookLikeUtf8 || looksLikeUtf8(raw[i]);
         }
-        return texts;
+        return Done{};
     }
 
     // The measures of the table, each a spacer row and 16 step rows; a spacer row and a column
@@ -176,14 +188,15 @@ private:
             const bool columnStart = measures.size() % kMeasuresPerColumn == 0;
             if (columnStart && current() == kClosingLine)
                 return Done{};
-            if (!take(spacerRow)) {
-                return expected(columnStart ? "the spacer row of measure " + std::to_string(number) + ", or the closing line"
-                                            : "the spacer row of measure " + std::to_string(number) + ", or the one that closes the column");
-            }
+            if (!take(spacerRow))
+                return expected(columnStart ? PageElement::SpacerRowOrClosingLine : PageElement::SpacerRowOrColumnEnd, number);
             if (!columnStart && current() == kClosingLine)
                 return Done{};
-            if (measures.size() == static_cast<std::size_t>(kMeasureCount))
-                return lineError(next_ - 1, "a chart holds at most " + std::to_string(kMeasureCount) + " measures, this page draws more");
+            if (measures.size() == static_cast<std::size_t>(kMeasureCount)) {
+                Error e = lineError(ErrorKind::PageTooManyMeasures, next_ - 1);
+                e.limit = kMeasureCount;
+                return e;
+            }
 
             MeasureSteps steps{};
             for (std::size_t step = 0; step < steps.size(); ++step) {
@@ -196,35 +209,43 @@ private:
             measures.push_back(steps);
 
             if (measures.size() % kMeasuresPerColumn == 0) {
-                const std::string after = " after measure " + std::to_string(number);
                 if (!take(spacerRow))
-                    return expected("the spacer row that closes the column" + after);
+                    return expected(PageElement::ColumnEndSpacerRow, number);
                 const bool bandEnds = measures.size() % kMeasuresPerBand == 0;
                 if (!take(bandEnds ? kBandBreak : kColumnBreak))
-                    return expected((bandEnds ? "the band break" : "the column break") + after);
+                    return expected(bandEnds ? PageElement::BandBreak : PageElement::ColumnBreak, number);
             }
         }
     }
 
-    // Why the current line is not step `step` of measure `number`.
+    // Why the current line is not step `step` (from 0) of measure `number`.
     Error notAStepRow(std::size_t step, std::size_t number, bool columnStart, const std::string& spacerRow) const
     {
-        const std::string measure = "measure " + std::to_string(number);
-        if (atEnd())
-            return lineError(next_, measure + " is cut short: the page ends after " + std::to_string(step) + " of its 16 steps");
+        const auto cutShort = [&](ErrorKind kind, std::size_t stepShown) {
+            Error e = lineError(kind, next_);
+            e.measure = static_cast<int>(number);
+            e.step = static_cast<int>(stepShown);
+            return e;
+        };
+        if (atEnd()) {
+            Error e = cutShort(ErrorKind::MeasureCutShort, step);
+            e.shown = LineShown::Nothing;
+            return e;
+        }
         const std::string_view line = current();
         const bool endsAMeasure = line == spacerRow || line == kClosingLine || line == kColumnBreak || line == kBandBreak;
-        if (step > 0 && endsAMeasure)
-            return lineError(next_, measure + " is cut short: it has " + std::to_string(step) + " of its 16 steps");
-        if (next_ + 1 == lines_.size() && step > 0)  // the file ends inside this line
-            return lineError(next_, measure + " is cut short: the page ends inside its step " + std::to_string(step + 1));
-        if (line.starts_with(kRowStart) && line.ends_with(kRowEnd) && !endsAMeasure) {
-            return lineError(next_, "step " + std::to_string(step + 1) + " of " + measure + " is none of the five step rows" +
-                                        (step == 0 ? " (with the measure's frame cells on both sides)" : ""));
+        if (step > 0 && endsAMeasure) {
+            Error e = cutShort(ErrorKind::MeasureCutShort, step);
+            show(e, line);
+            return e;
         }
+        if (next_ + 1 == lines_.size() && step > 0)  // the file ends inside this line
+            return cutShort(ErrorKind::MeasureEndsInsideStep, step + 1);
+        if (line.starts_with(kRowStart) && line.ends_with(kRowEnd) && !endsAMeasure)
+            return cutShort(ErrorKind::NotAStepRow, step + 1);
         if (step == 0)
-            return expected("the first step row of " + measure + (columnStart ? "" : ", or the closing line of the table"));
-        return expected("step " + std::to_string(step + 1) + " of " + measure);
+            return expected(columnStart ? PageElement::FirstStepRow : PageElement::FirstStepRowOrClosingLine, number);
+        return expected(PageElement::StepRow, number, step + 1);
     }
 
     std::vector<std::string_view> lines_;

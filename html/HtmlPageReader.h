@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "chart/ChartText.h"
 #include "base/Result.h"
+#include "chart/ChartText.h"
 
 // Reads a chart back from its HTML chart page: the steps from the step rows, the texts from
 // the info block (never from the title, whose " / " separators are ambiguous). Pages as this

@@ -1,5 +1,5 @@
-// Files at the edges: inputs that are not chart files, the permissions of new files, and
-// folders that allow no new files.
+// Files at the edges: what reading takes and refuses, what a write does to every kind of
+// target, the permissions of new files, and folders that allow no new files.
 #include "base/FileIo.h"
 
 #include <gtest/gtest.h>
@@ -7,38 +7,32 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 #include "chart/ChartFile.h"
+#include "support/ChartFixtures.h"
+#include "support/ExpectedError.h"
 #include "support/FileSizeLimit.h"
 #include "support/NonOrdinaryFiles.h"
 #include "support/Permissions.h"
 #include "support/TempDir.h"
 #include "support/Watchdog.h"
+#include "support/WriteFaults.h"
 
 namespace quorl {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::readBytes;
 using testing::TempDir;
 using testing::writeBytes;
 
-Chart someChart()
-{
-    Chart chart;
-    chart.MaxMeasure = 4;
-    chart.NoteGrid.set(0, 0, 1);
-    chart.NoteGrid.set(3, 15, 4);
-    return chart;
-}
+const std::string kNewContent = "the new content of the file\r\n";
 
-const ChartTexts kTexts{"曲", "ｷｬﾗ", "Part"};
-
-std::string someChartFile()
-{
-    return formatChartText(someChart(), kTexts).value();
-}
-
-mode_t modeOf(const std::filesystem::path& path)
+mode_t modeOf(const fs::path& path)
 {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0)
@@ -46,11 +40,17 @@ mode_t modeOf(const std::filesystem::path& path)
     return info.st_mode & 07777;
 }
 
-ino_t inodeOf(const std::filesystem::path& path)
+ino_t inodeOf(const fs::path& path)
 {
     struct stat info {};
     ::stat(path.c_str(), &info);
     return info.st_ino;
+}
+
+std::vector<std::string> sorted(std::vector<std::string> names)
+{
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 class NotAChartFile : public ::testing::TestWithParam<testing::NotAChartFileCase> {};
@@ -58,19 +58,21 @@ class NotAChartFile : public ::testing::TestWithParam<testing::NotAChartFileCase
 TEST_P(NotAChartFile, IsRefusedBeforeItIsReadAndTheChartStays)
 {
     TempDir dir;
-    const std::filesystem::path path = GetParam().make(dir.path());
-    Chart chart = someChart();
+    const fs::path path = GetParam().make(dir.path());
+    if (path.empty())
+        GTEST_SKIP() << "only root may make a device";
+    Chart chart = testing::someChart();
     chart.NowMeasure = 2;
     const Chart before = chart;
 
-    Result<ChartTexts> texts = Error{"not read"};
+    Result<ChartTexts> texts = Error{};
     {
         testing::Watchdog watchdog(20);  // a read that blocks ends the test program
         texts = ReadChartFile(path, chart);
     }
 
     ASSERT_FALSE(texts);
-    EXPECT_EQ(texts.error().message, GetParam().message);
+    EXPECT_EQ(texts.error(), Error(GetParam().error));
     EXPECT_EQ(chart, before);
 }
 
@@ -82,24 +84,269 @@ TEST(ReadWholeFile, TakesAFileUpToItsSizeLimit)
     TempDir dir;
     writeBytes(dir / "ten.txt", "0123456789");
 
-    const Result<std::string> atTheLimit = readWholeFile(dir / "ten.txt", 10);
-    const Result<std::string> overTheLimit = readWholeFile(dir / "ten.txt", 9);
+    const Result<std::string> atTheLimit = readWholeFile(dir / "ten.txt", Readable::OrdinaryFiles, 10);
+    const Result<std::string> overTheLimit = readWholeFile(dir / "ten.txt", Readable::OrdinaryFiles, 9);
 
-    ASSERT_TRUE(atTheLimit) << atTheLimit.error().message;
+    ASSERT_TRUE(atTheLimit);
     EXPECT_EQ(atTheLimit.value(), "0123456789");
     ASSERT_FALSE(overTheLimit);
-    EXPECT_EQ(overTheLimit.error().message.rfind("the file holds 10 bytes, more than the 9 ", 0), 0u) << overTheLimit.error().message;
+    EXPECT_EQ(overTheLimit.error(), Error(Expected{.kind = ErrorKind::FileTooLarge, .number = 10, .limit = 9}));
 }
 
-TEST(ReadWholeFile, FollowsASymbolicLinkToAnOrdinaryFile)
+TEST(ReadWholeFile, SaysWhyAFileCannotBeOpened)
+{
+    TempDir dir;
+    writeBytes(dir / "file.txt", "x");
+
+    EXPECT_EQ(readWholeFile(dir / "missing.txt").error(),
+              Error(Expected{.kind = ErrorKind::CannotOpen, .system = reason(SystemReason::NotFound, ENOENT)}));
+    EXPECT_EQ(readWholeFile(dir / "file.txt" / "below").error(),
+              Error(Expected{.kind = ErrorKind::CannotOpen, .system = reason(SystemReason::NotAFolder, ENOTDIR)}));
+    EXPECT_EQ(readWholeFile("").error(), Error(ErrorKind::FileNameEmpty));
+}
+
+TEST(ReadWholeFile, FollowsASymbolicLinkToAnOrdinaryFileOnly)
 {
     TempDir dir;
     writeBytes(dir / "real.txt", "content");
-    std::filesystem::create_symlink("real.txt", dir / "link.txt");
-    std::filesystem::create_symlink("/dev/zero", dir / "device-link.txt");
+    fs::create_symlink("real.txt", dir / "link.txt");
+    testing::makeNamedPipe(dir / "pipe");
+    fs::create_symlink("pipe", dir / "pipe-link.txt");
 
     EXPECT_EQ(readWholeFile(dir / "link.txt").value(), "content");
-    EXPECT_FALSE(readWholeFile(dir / "device-link.txt"));
+    EXPECT_EQ(readWholeFile(dir / "pipe-link.txt").error(), Error(Expected{.kind = ErrorKind::NotAnOrdinaryFile, .fileKind = FileKind::NamedPipe}));
+}
+
+// What the commands read besides ordinary files: a pipe's writer may give any amount, up to
+// the limit.
+TEST(ReadWholeFile, ReadsANamedPipeAsAStreamWhenAskedTo)
+{
+    TempDir dir;
+    const fs::path pipe = testing::makeNamedPipe(dir / "pipe");
+    std::thread writer([&] { std::ofstream(pipe, std::ios::binary) << kNewContent; });
+
+    Result<std::string> read = Error{};
+    {
+        testing::Watchdog watchdog(20);
+        read = readWholeFile(pipe, Readable::FilesAndStreams);
+        writer.join();
+    }
+
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read.value(), kNewContent);
+}
+
+TEST(ReadWholeFile, RefusesAnEndlessDeviceOnceItGivesMoreThanTheLimit)
+{
+    TempDir dir;
+    const fs::path zero = testing::makeZeroDevice(dir.path());
+    if (zero.empty())
+        GTEST_SKIP() << "only root may make a device";
+
+    Result<std::string> read = Error{};
+    {
+        testing::Watchdog watchdog(20);
+        read = readWholeFile(zero, Readable::FilesAndStreams, 1000);
+    }
+
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().kind, ErrorKind::InputTooLarge);
+    EXPECT_EQ(read.error().limit, 1000);
+}
+
+TEST(ReadWholeFile, StillRefusesFoldersAndSocketsWhenStreamsAreTaken)
+{
+    TempDir dir;
+    fs::create_directory(dir / "folder");
+
+    EXPECT_EQ(readWholeFile(dir / "folder", Readable::FilesAndStreams).error().fileKind, FileKind::Folder);
+    EXPECT_EQ(readWholeFile(testing::makeSocketFile(dir / "socket"), Readable::FilesAndStreams).error().fileKind, FileKind::Socket);
+}
+
+TEST(ReadWholeStream, TakesAStreamUpToTheLimitAndNoMore)
+{
+    std::istringstream ten("0123456789");
+    std::istringstream eleven("0123456789A");
+
+    EXPECT_EQ(readWholeStream(ten, 10).value(), "0123456789");
+    EXPECT_EQ(readWholeStream(eleven, 10).error(), Error(Expected{.kind = ErrorKind::InputTooLarge, .number = 11, .limit = 10}));
+}
+
+// What every write leaves behind: the new bytes at the target, nothing else new in the folder.
+class WriteTarget : public ::testing::Test {
+protected:
+    Result<Written> write(const fs::path& path) { return writeWholeFile(path, kNewContent); }
+
+    TempDir dir;
+};
+
+TEST_F(WriteTarget, ANewFileIsCreated)
+{
+    const Result<Written> written = write(dir / "new.txt");
+
+    ASSERT_TRUE(written);
+    EXPECT_FALSE(written.value().warning);
+    EXPECT_EQ(readBytes(dir / "new.txt"), kNewContent);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"new.txt"});
+}
+
+TEST_F(WriteTarget, AnOrdinaryFileIsReplacedWholeAndKeepsItsMode)
+{
+    writeBytes(dir / "old.txt", "an older and much longer content than the new one will have, to be replaced");
+    ::chmod((dir / "old.txt").c_str(), 0640);
+    const ino_t before = inodeOf(dir / "old.txt");
+
+    ASSERT_TRUE(write(dir / "old.txt"));
+
+    EXPECT_EQ(readBytes(dir / "old.txt"), kNewContent);
+    EXPECT_EQ(modeOf(dir / "old.txt"), 0640u);
+    EXPECT_NE(inodeOf(dir / "old.txt"), before) << "replaced by a new file, not rewritten in place";
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"old.txt"});
+}
+
+TEST_F(WriteTarget, ALinkIsWrittenThroughAndStaysALink)
+{
+    writeBytes(dir / "real.txt", "old");
+    fs::create_symlink("real.txt", dir / "link.txt");
+
+    ASSERT_TRUE(write(dir / "link.txt"));
+
+    EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
+    EXPECT_EQ(readBytes(dir / "real.txt"), kNewContent);
+}
+
+// ln -s charts/new.html page.html: the page goes where the link points, and the link stays.
+TEST_F(WriteTarget, ADanglingLinkGetsItsTargetMadeAndStaysALink)
+{
+    fs::create_directory(dir / "charts");
+    fs::create_symlink("charts/new.html", dir / "page.html");
+
+    ASSERT_TRUE(write(dir / "page.html"));
+
+    EXPECT_TRUE(fs::is_symlink(dir / "page.html"));
+    EXPECT_EQ(readBytes(dir / "charts" / "new.html"), kNewContent);
+    EXPECT_EQ(sorted(dir.entries()), (std::vector<std::string>{"charts", "page.html"}));
+}
+
+// Each link's target counts from the link's own folder.
+TEST_F(WriteTarget, AChainOfRelativeLinksIsFollowedFromEachLinksFolder)
+{
+    fs::create_directories(dir / "a" / "b");
+    fs::create_symlink("a/first", dir / "start");
+    fs::create_symlink("b/second", dir / "a" / "first");
+    fs::create_symlink("../end.txt", dir / "a" / "b" / "second");
+
+    ASSERT_TRUE(write(dir / "start"));
+
+    EXPECT_EQ(readBytes(dir / "a" / "end.txt"), kNewContent);
+    EXPECT_TRUE(fs::is_symlink(dir / "start"));
+}
+
+TEST_F(WriteTarget, ANamedPipeIsWrittenIntoAndStaysAPipe)
+{
+    const fs::path pipe = testing::makeNamedPipe(dir / "pipe");
+    std::string received;
+    std::thread reader([&] {
+        std::ifstream in(pipe, std::ios::binary);
+        received.assign(std::istreambuf_iterator<char>(in), {});
+    });
+
+    Result<Written> written = Error{};
+    {
+        testing::Watchdog watchdog(20);  // a writer that misses the pipe leaves the reader waiting
+        written = write(pipe);
+        reader.join();
+    }
+
+    ASSERT_TRUE(written);
+    EXPECT_EQ(received, kNewContent);
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"pipe"});
+}
+
+// `quorl2html song.txt /dev/null`, on a device of the test's own.
+TEST_F(WriteTarget, ACharacterDeviceIsWrittenIntoAndStaysADevice)
+{
+    const fs::path null = testing::makeNullDevice(dir.path());
+    if (null.empty())
+        GTEST_SKIP() << "only root may make a device";
+    fs::create_symlink("null", dir / "link-to-null");
+
+    ASSERT_TRUE(write(null));
+    ASSERT_TRUE(write(dir / "link-to-null"));
+
+    EXPECT_TRUE(fs::is_character_file(null));
+    EXPECT_TRUE(fs::is_symlink(dir / "link-to-null"));
+    EXPECT_EQ(sorted(dir.entries()), (std::vector<std::string>{"link-to-null", "null"}));
+}
+
+// /dev/stdout is such a link: /proc/self/fd/1 names whatever standard output is, here a pipe.
+TEST_F(WriteTarget, ALinkToAnOpenPipeSendsTheBytesDownIt)
+{
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    fs::create_symlink("/proc/self/fd/" + std::to_string(ends[1]), dir / "stdout");
+
+    const Result<Written> written = write(dir / "stdout");
+    ::close(ends[1]);
+    std::string received(kNewContent.size() + 10, '\0');
+    const ssize_t got = ::read(ends[0], received.data(), received.size());
+    ::close(ends[0]);
+
+    ASSERT_TRUE(written);
+    ASSERT_GT(got, 0);
+    received.resize(static_cast<std::size_t>(got));
+    EXPECT_EQ(received, kNewContent);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"stdout"});
+}
+
+// Every fault of the shared table, at the writer itself: the error says which and why, the
+// old file stays, and no temporary file is left behind.
+class WriteFault : public ::testing::TestWithParam<testing::WriteFault> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam().needsPermissions)
+            testing::skipWherePermissionsDoNotBind();
+        writeBytes(dir / testing::kKeptFile, testing::kKeptContent);
+    }
+    void TearDown() override { ::chmod(dir.path().c_str(), 0700); }
+
+    TempDir dir;
+};
+
+TEST_P(WriteFault, IsReportedAndTheOldFileStays)
+{
+    const fs::path target = GetParam().make(dir.path());
+    const auto before = sorted(dir.entries());
+    const mode_t keptMode = modeOf(dir / testing::kKeptFile);
+
+    Result<Written> written = Written{};
+    {
+        testing::FileSizeLimit limit(GetParam().fullDisk ? 20 : RLIM_INFINITY);
+        written = writeWholeFile(target, kNewContent);
+    }
+
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().kind, GetParam().kind);
+    EXPECT_EQ(written.error().system.reason, GetParam().reason);
+    EXPECT_EQ(readBytes(dir / testing::kKeptFile), testing::kKeptContent);
+    EXPECT_EQ(modeOf(dir / testing::kKeptFile), keptMode);
+    EXPECT_EQ(sorted(dir.entries()), before) << "a temporary file was left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, WriteFault, ::testing::ValuesIn(testing::writeFaults()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WriteFaultDetails, NameTheFolderThatAllowsNoNewFile)
+{
+    TempDir dir;
+
+    const Result<Written> written = writeWholeFile(dir / "gone" / "new.txt", kNewContent);
+
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error(),
+              Error(Expected{.kind = ErrorKind::CannotCreate, .text = (dir / "gone").string(), .system = reason(SystemReason::NotFound, ENOENT)}));
 }
 
 struct UmaskCase {
@@ -118,17 +365,35 @@ TEST(NewFile, GetsTheModeTheUmaskLeaves)
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::umask(c.umask);
-            const Status saved = WriteChartFile(dir / "new.txt", someChart(), kTexts);
-            std::_Exit(saved ? 0 : 1);
+            std::_Exit(writeWholeFile(dir / "new.txt", kNewContent) ? 0 : 1);
         }
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         EXPECT_EQ(modeOf(dir / "new.txt"), c.mode);
-        EXPECT_EQ(readBytes(dir / "new.txt"), someChartFile());
+        EXPECT_EQ(readBytes(dir / "new.txt"), kNewContent);
     }
 }
 
+TEST(SameFile, KnowsAFileUnderAnyName)
+{
+    TempDir dir;
+    writeBytes(dir / "a.txt", "a");
+    writeBytes(dir / "b.txt", "a");
+    fs::create_hard_link(dir / "a.txt", dir / "hard.txt");
+    fs::create_symlink("a.txt", dir / "soft.txt");
+    fs::create_directory(dir / "sub");
+
+    EXPECT_TRUE(sameFile(dir / "a.txt", dir / "a.txt"));
+    EXPECT_TRUE(sameFile(dir / "a.txt", dir / "hard.txt"));
+    EXPECT_TRUE(sameFile(dir / "soft.txt", dir / "a.txt"));
+    EXPECT_TRUE(sameFile(dir / "sub" / ".." / "a.txt", dir / "a.txt"));
+    EXPECT_FALSE(sameFile(dir / "a.txt", dir / "b.txt")) << "the same bytes are not the same file";
+    EXPECT_FALSE(sameFile(dir / "a.txt", dir / "missing.txt"));
+}
+
+// Folders that allow no new files, where permissions bind (CTest runs these again as an
+// unprivileged user).
 class LockedFolder : public ::testing::Test {
 protected:
     void SetUp() override
@@ -151,36 +416,12 @@ TEST_F(LockedFolder, RewritesAWritableFileInPlace)
     const ino_t inode = inodeOf(dir / "chart.txt");
     lock();
 
-    const Status saved = WriteChartFile(dir / "chart.txt", someChart(), kTexts);
+    const Result<Written> written = writeWholeFile(dir / "chart.txt", kNewContent);
 
-    ASSERT_TRUE(saved) << saved.error().message;
-    EXPECT_EQ(readBytes(dir / "chart.txt"), someChartFile());
+    ASSERT_TRUE(written);
+    EXPECT_EQ(readBytes(dir / "chart.txt"), kNewContent);
     EXPECT_EQ(inodeOf(dir / "chart.txt"), inode) << "written in place";
     EXPECT_EQ(modeOf(dir / "chart.txt"), 0640u);
-    EXPECT_EQ(dir.entries(), std::vector<std::string>{"chart.txt"});
-}
-
-TEST_F(LockedFolder, RefusesAReadOnlyFileAndLeavesItAsItWas)
-{
-    ::chmod((dir / "chart.txt").c_str(), 0444);
-    lock();
-
-    const Status saved = WriteChartFile(dir / "chart.txt", someChart(), kTexts);
-
-    ASSERT_FALSE(saved);
-    EXPECT_EQ(saved.error().message, "cannot create a file in the folder " + dir.path().string() +
-                                         ": Permission denied; nor can the file itself be written: Permission denied");
-    EXPECT_EQ(readBytes(dir / "chart.txt"), kOld);
-}
-
-TEST_F(LockedFolder, RefusesANewFile)
-{
-    lock();
-
-    const Status saved = WriteChartFile(dir / "new.txt", someChart(), kTexts);
-
-    ASSERT_FALSE(saved);
-    EXPECT_EQ(saved.error().message, "cannot create a file in the folder " + dir.path().string() + ": Permission denied");
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"chart.txt"});
 }
 
@@ -188,31 +429,29 @@ TEST_F(LockedFolder, SaysThatTheFileMayBeIncompleteWhenWritingInPlaceFails)
 {
     lock();
 
-    Status saved = Done{};
+    Result<Written> written = Written{};
     {
         testing::FileSizeLimit limit(20);
-        saved = WriteChartFile(dir / "chart.txt", someChart(), kTexts);
+        written = writeWholeFile(dir / "chart.txt", kNewContent);
     }
 
-    ASSERT_FALSE(saved);
-    EXPECT_EQ(saved.error().message,
-              "the folder allows no new files, so the file was being rewritten in place, and it may now be incomplete: "
-              "cannot write the file: File too large");
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error(), Error(Expected{.kind = ErrorKind::RewriteInPlaceFailed, .system = reason(SystemReason::FileTooLarge, EFBIG)}));
 }
 
-// A folder that may be written but not read: the new file takes the old one's place, but
-// the folder cannot be opened to flush the new name to disk. That is said, not hidden.
-TEST_F(LockedFolder, ReportsAFolderThatCannotBeFlushed)
+// A folder that may be written but not read: the new file takes the old one's place, but the
+// folder cannot be opened to flush the new name to disk. The write is done, with a warning.
+TEST_F(LockedFolder, WarnsOfAFolderThatCannotBeFlushedAndKeepsTheWrite)
 {
     lock(0333);
 
-    const Status saved = WriteChartFile(dir / "chart.txt", someChart(), kTexts);
+    const Result<Written> written = writeWholeFile(dir / "chart.txt", kNewContent);
 
-    ASSERT_FALSE(saved);
-    EXPECT_EQ(saved.error().message,
-              "the file was written, but its folder could not be flushed to disk, so a power cut now could bring back the old "
-              "file: Permission denied");
-    EXPECT_EQ(readBytes(dir / "chart.txt"), someChartFile());
+    ASSERT_TRUE(written);
+    ASSERT_TRUE(written.value().warning);
+    EXPECT_EQ(*written.value().warning,
+              Error(Expected{.kind = ErrorKind::FolderNotFlushed, .system = reason(SystemReason::AccessDenied, EACCES)}));
+    EXPECT_EQ(readBytes(dir / "chart.txt"), kNewContent);
 }
 
 }  // namespace

@@ -4,43 +4,35 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <csignal>
-#include <functional>
 
+#include "support/ChartFixtures.h"
+#include "support/ExpectedError.h"
 #include "support/FileSizeLimit.h"
+#include "support/Permissions.h"
 #include "support/TempDir.h"
+#include "support/WriteFaults.h"
 
 namespace quorl {
 namespace {
 
 using testing::readBytes;
+using testing::someChart;
 using testing::TempDir;
 using testing::writeBytes;
-using testing::FileSizeLimit;
-
-Chart typedChart()
-{
-    Chart chart;
-    chart.MaxMeasure = 4;
-    chart.NoteGrid.set(0, 0, 1);
-    chart.NoteGrid.set(3, 15, 4);
-    return chart;
-}
 
 TEST(ChartFile, SavesAndOpensAChart)
 {
     TempDir dir;
-    const ChartTexts texts{"曲", "キャラ", "パート"};
-    ASSERT_TRUE(WriteChartFile(dir / "chart.txt", typedChart(), texts));
+    ASSERT_TRUE(WriteChartFile(dir / "chart.txt", someChart(), testing::kJapaneseTexts));
 
     Chart read;
     read.CursorRow = 12;
     read.NowMeasure = 6;
     const Result<ChartTexts> readTexts = ReadChartFile(dir / "chart.txt", read);
 
-    ASSERT_TRUE(readTexts) << readTexts.error().message;
-    EXPECT_EQ(readTexts.value(), texts);
-    Chart expected = typedChart();
+    ASSERT_TRUE(readTexts);
+    EXPECT_EQ(readTexts.value(), testing::kJapaneseTexts);
+    Chart expected = someChart();
     expected.CursorRow = 12;
     EXPECT_EQ(read, expected);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"chart.txt"});
@@ -60,81 +52,55 @@ TEST(ChartFile, ReplacesAnExistingFileAndKeepsItsPermissions)
     EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
-TEST(ChartFile, WritesThroughASymbolicLink)
-{
+// Save, at every fault of the shared table: the reason comes back, and the old file stays.
+class SaveFault : public ::testing::TestWithParam<testing::WriteFault> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam().needsPermissions)
+            testing::skipWherePermissionsDoNotBind();
+        writeBytes(dir / testing::kKeptFile, testing::kKeptContent);
+    }
+    void TearDown() override { ::chmod(dir.path().c_str(), 0700); }
+
     TempDir dir;
-    writeBytes(dir / "real.txt", "old");
-    std::filesystem::create_symlink("real.txt", dir / "link.txt");
-
-    ASSERT_TRUE(WriteChartFile(dir / "link.txt", Chart{}, {"s", "c", "p"}));
-
-    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.txt"));
-    EXPECT_EQ(readBytes(dir / "real.txt").substr(0, 9), "s\r\nc\r\np\r\n");
-}
-
-struct SaveFailureCase {
-    const char* name;
-    friend void PrintTo(const SaveFailureCase& c, std::ostream* os) { *os << c.name; }
-    std::function<std::filesystem::path(const TempDir&)> target;
-    std::string reason;
 };
 
-class SaveFailure : public ::testing::TestWithParam<SaveFailureCase> {};
-
-TEST_P(SaveFailure, ReportsTheReasonAndLeavesTheOldFileAndNoTemporaryFile)
+TEST_P(SaveFault, ReportsTheReasonAndLeavesTheOldFile)
 {
-    TempDir dir;
-    const std::string old = "the chart that was saved before\r\n";
-    writeBytes(dir / "chart.txt", old);
-    const std::filesystem::path target = GetParam().target(dir);
-    const auto before = dir.entries();
+    const std::filesystem::path target = GetParam().make(dir.path());
 
-    Status saved = Done{};
+    Result<Written> saved = Written{};
     {
-        FileSizeLimit limit(std::string_view(GetParam().name) == "DiskFull" ? 20 : RLIM_INFINITY);
-        saved = WriteChartFile(target, typedChart(), {"s", "c", "p"});
+        testing::FileSizeLimit limit(GetParam().fullDisk ? 20 : RLIM_INFINITY);
+        saved = WriteChartFile(target, someChart(), testing::kJapaneseTexts);
     }
 
     ASSERT_FALSE(saved);
-    EXPECT_NE(saved.error().message.find(GetParam().reason), std::string::npos) << saved.error().message;
-    EXPECT_EQ(readBytes(dir / "chart.txt"), old);
-    auto after = dir.entries();
-    std::sort(after.begin(), after.end());
-    auto expected = before;
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(after, expected);
+    EXPECT_EQ(saved.error().kind, GetParam().kind);
+    EXPECT_EQ(saved.error().system.reason, GetParam().reason);
+    EXPECT_EQ(readBytes(dir / testing::kKeptFile), testing::kKeptContent);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Targets, SaveFailure,
-    ::testing::Values(
-        SaveFailureCase{"DiskFull", [](const TempDir& d) { return d / "chart.txt"; }, "File too large"},
-        SaveFailureCase{"FolderVanished", [](const TempDir& d) { return d / "gone" / "chart.txt"; }, "No such file or directory"},
-        SaveFailureCase{"TargetIsAFolder",
-                        [](const TempDir& d) {
-                            std::filesystem::create_directory(d / "folder.txt");
-                            return d / "folder.txt";
-                        },
-                        "Is a directory"},
-        SaveFailureCase{"NameTooLong", [](const TempDir& d) { return d / std::string(300, 'n'); }, "File name too long"},
-        SaveFailureCase{"NulInName", [](const TempDir& d) { return d / std::string("a\0b.txt", 7); }, "cannot hold"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faults, SaveFault, ::testing::ValuesIn(testing::writeFaults()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChartFile, RefusesATextItCannotHoldAndWritesNothing)
 {
     TempDir dir;
     writeBytes(dir / "chart.txt", "old");
 
-    const Status saved = WriteChartFile(dir / "chart.txt", Chart{}, {"🎵", "", ""});
+    const Result<Written> saved = WriteChartFile(dir / "chart.txt", Chart{}, {"🎵", "", ""});
 
     ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error().kind, ErrorKind::TextNotShiftJis);
     EXPECT_EQ(readBytes(dir / "chart.txt"), "old");
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"chart.txt"});
 }
 
 struct OpenFailureCase {
     const char* fileName;
-    std::string reason;
+    Expected error;
     friend void PrintTo(const OpenFailureCase& c, std::ostream* os) { *os << c.fileName; }
 };
 
@@ -145,7 +111,7 @@ TEST_P(OpenFailure, LeavesTheChartAsItWas)
     TempDir dir;
     writeBytes(dir / "refused.txt", "s\r\nc\r\np\r\n 2 \r\n1000000000000000\r\n10000\r\n");
     std::filesystem::create_directory(dir / "folder");
-    Chart chart = typedChart();
+    Chart chart = someChart();
     chart.NowMeasure = 2;
     chart.CursorRow = 7;
     chart.NoteGrid.set(250, 3, 2);
@@ -154,14 +120,15 @@ TEST_P(OpenFailure, LeavesTheChartAsItWas)
     const Result<ChartTexts> texts = ReadChartFile(dir / GetParam().fileName, chart);
 
     ASSERT_FALSE(texts);
-    EXPECT_NE(texts.error().message.find(GetParam().reason), std::string::npos) << texts.error().message;
+    EXPECT_EQ(texts.error(), Error(GetParam().error));
     EXPECT_EQ(chart, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, OpenFailure,
-                         ::testing::Values(OpenFailureCase{"missing.txt", "cannot open the file: No such file"},
-                                           OpenFailureCase{"folder", "this is not an ordinary file but a folder"},
-                                           OpenFailureCase{"refused.txt", "line 6: a measure line needs 16 digits"}));
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpenFailure,
+    ::testing::Values(OpenFailureCase{"missing.txt", {.kind = ErrorKind::CannotOpen, .system = reason(SystemReason::NotFound, ENOENT)}},
+                      OpenFailureCase{"folder", {.kind = ErrorKind::NotAnOrdinaryFile, .fileKind = FileKind::Folder}},
+                      OpenFailureCase{"refused.txt", {.kind = ErrorKind::MeasureLineTooShort, .line = 6, .number = 5}}));
 
 }  // namespace
 }  // namespace quorl

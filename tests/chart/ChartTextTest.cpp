@@ -5,6 +5,8 @@
 #include <random>
 
 #include "base/Cp932.h"
+#include "support/ChartFixtures.h"
+#include "support/ExpectedError.h"
 
 namespace quorl {
 namespace {
@@ -23,7 +25,6 @@ TEST(ChartText, WritesTheWorkedExampleByteForByte)
 
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes.value(), "abc\r\ndef\r\nghi\r\n 2 \r\n1000200030004000\r\n" + sixteenZeros() + "\r\n");
-    EXPECT_EQ(bytes.value().size(), 56u);
 }
 
 TEST(ChartText, WritesTheStartupChartAs47Bytes)
@@ -35,7 +36,6 @@ TEST(ChartText, WritesTheStartupChartAs47Bytes)
 
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes.value(), "\r\n\r\n\r\n 2 \r\n" + sixteenZeros() + "\r\n" + sixteenZeros() + "\r\n");
-    EXPECT_EQ(bytes.value().size(), 47u);
 }
 
 struct CountLineCase {
@@ -81,20 +81,6 @@ TEST(ChartText, WritesDigitsFiveToNineBackAsTheyWere)
     EXPECT_EQ(written.value(), file);
 }
 
-// Texts made of characters that a chart file holds and gives back: ASCII, kana (full and
-// half width), kanji, full-width forms, with blanks at either end now and then.
-std::string randomText(std::mt19937& random)
-{
-    static const std::vector<std::string> pieces = {"a", "Z", "0", " ", "~", "\\", "&", "<", "曲", "譜", "面", "キ", "ャ", "ラ",
-                                                    "ｱ", "ｶ", "ﾞ", "ー", "：", "①", "Ⅹ", "！", "　", "♪", "㈱"};
-    std::uniform_int_distribution<std::size_t> length(0, 12);
-    std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
-    std::string text;
-    for (std::size_t i = length(random); i > 0; --i)
-        text += pieces[piece(random)];
-    return text;
-}
-
 TEST(ChartText, RoundTripsRandomCharts)
 {
     std::mt19937 random(20261212);
@@ -106,12 +92,12 @@ TEST(ChartText, RoundTripsRandomCharts)
         for (int measure = 0; measure < kMeasureCount; ++measure)
             for (int step = 0; step < kStepsPerMeasure; ++step)
                 chart.NoteGrid.set(measure, step, static_cast<StepValue>(value(random)));
-        const ChartTexts texts{randomText(random), randomText(random), randomText(random)};
+        const ChartTexts texts{testing::randomText(random), testing::randomText(random), testing::randomText(random)};
 
         const Result<std::string> bytes = formatChartText(chart, texts);
-        ASSERT_TRUE(bytes) << bytes.error().message;
+        ASSERT_TRUE(bytes);
         const Result<ChartFileContent> content = parseChartText(bytes.value());
-        ASSERT_TRUE(content) << content.error().message;
+        ASSERT_TRUE(content);
         Chart read;
         read.CursorRow = 23;
         read.NowMeasure = 8;
@@ -145,7 +131,7 @@ TEST_P(CountVersusLines, FillsAsManyMeasuresAsTheFileHasLines)
 {
     const CountVersusLinesCase& c = GetParam();
     const Result<ChartFileContent> content = parseChartText(c.file);
-    ASSERT_TRUE(content) << content.error().message;
+    ASSERT_TRUE(content);
     Chart chart;
     chart.NoteGrid.set(5, 5, 4);  // cleared by the read
 
@@ -194,7 +180,7 @@ TEST(ChartText, ReadsTextsAsTheyStandWithBlanksAndJapanese)
 
     const Result<ChartFileContent> content = parseChartText(file);
 
-    ASSERT_TRUE(content) << content.error().message;
+    ASSERT_TRUE(content);
     EXPECT_EQ(content.value().texts, (ChartTexts{"  曲名 ｱｲｳ ", "", "パート"}));
 }
 
@@ -202,7 +188,7 @@ struct RefusedCase {
     const char* name;
     friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
     std::string file;
-    std::string message;  // the start of the error
+    Expected error;
 };
 
 class RefusedFile : public ::testing::TestWithParam<RefusedCase> {};
@@ -212,7 +198,7 @@ TEST_P(RefusedFile, IsRefusedWithTheLineAndTheReason)
     const Result<ChartFileContent> content = parseChartText(GetParam().file);
 
     ASSERT_FALSE(content);
-    EXPECT_EQ(content.error().message.substr(0, GetParam().message.size()), GetParam().message) << content.error().message;
+    EXPECT_EQ(content.error(), Error(GetParam().error));
 }
 
 std::string measureLines(int count)
@@ -223,40 +209,62 @@ std::string measureLines(int count)
     return lines;
 }
 
+constexpr ErrorKind kNotANumber = ErrorKind::CountNotANumber;
+constexpr ErrorKind kOutOfRange = ErrorKind::CountOutOfRange;
+
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusedFile,
     ::testing::Values(
-        RefusedCase{"Empty", "", "a chart file needs at least 4 lines"},
-        RefusedCase{"ThreeLines", "s\r\nc\r\np\r\n", "a chart file needs at least 4 lines (song, character, part and measure count), this one has 3"},
-        RefusedCase{"CountNotANumber", "s\r\nc\r\np\r\n two \r\n", "line 4: the measure count must be a whole number, this line holds \" two \""},
-        RefusedCase{"CountEmpty", "s\r\nc\r\np\r\n   \r\n" + kFilled, "line 4: the measure count must be a whole number"},
-        RefusedCase{"CountWithPlus", "s\r\nc\r\np\r\n+2\r\n", "line 4: the measure count must be a whole number"},
-        RefusedCase{"CountWithDecimals", "s\r\nc\r\np\r\n2.0\r\n", "line 4: the measure count must be a whole number"},
-        RefusedCase{"CountWithTwoNumbers", "s\r\nc\r\np\r\n 2 3 \r\n", "line 4: the measure count must be a whole number"},
-        RefusedCase{"CountTooLarge", "s\r\nc\r\np\r\n 32767 \r\n", "line 4: the measure count must lie between -32768 and 32766, this line holds 32767"},
-        RefusedCase{"CountTooSmall", "s\r\nc\r\np\r\n-32769\r\n", "line 4: the measure count must lie between -32768 and 32766"},
-        RefusedCase{"CountHuge", "s\r\nc\r\np\r\n99999999999999999999999\r\n", "line 4: the measure count must lie between"},
+        RefusedCase{"Empty", "", {.kind = ErrorKind::TooFewLines, .number = 0}},
+        RefusedCase{"ThreeLines", "s\r\nc\r\np\r\n", {.kind = ErrorKind::TooFewLines, .number = 3}},
+        RefusedCase{"CountNotANumber", "s\r\nc\r\np\r\n two \r\n", {.kind = kNotANumber, .line = 4, .text = " two "}},
+        RefusedCase{"CountEmpty", "s\r\nc\r\np\r\n   \r\n" + kFilled, {.kind = kNotANumber, .line = 4, .text = "   "}},
+        RefusedCase{"CountWithPlus", "s\r\nc\r\np\r\n+2\r\n", {.kind = kNotANumber, .line = 4, .text = "+2"}},
+        RefusedCase{"CountWithDecimals", "s\r\nc\r\np\r\n2.0\r\n", {.kind = kNotANumber, .line = 4, .text = "2.0"}},
+        RefusedCase{"CountWithTwoNumbers", "s\r\nc\r\np\r\n 2 3 \r\n", {.kind = kNotANumber, .line = 4, .text = " 2 3 "}},
+        RefusedCase{"CountTooLarge", "s\r\nc\r\np\r\n 32767 \r\n", {.kind = kOutOfRange, .line = 4, .number = -32768, .limit = 32766, .text = "32767"}},
+        RefusedCase{"CountTooSmall", "s\r\nc\r\np\r\n-32769\r\n", {.kind = kOutOfRange, .line = 4, .number = -32768, .limit = 32766, .text = "-32769"}},
+        RefusedCase{"CountHuge", "s\r\nc\r\np\r\n99999999999999999999999\r\n",
+                    {.kind = kOutOfRange, .line = 4, .number = -32768, .limit = 32766, .text = "99999999999999999999999"}},
         RefusedCase{"ShortMeasureLine", "s\r\nc\r\np\r\n 3 \r\n" + kFilled + kFilled + "100000000000\r\n",
-                    "line 7: a measure line needs 16 digits, this one has 12 characters"},
-        RefusedCase{"EmptyMeasureLineInside", "s\r\nc\r\np\r\n 2 \r\n\r\n" + kFilled, "line 5: a measure line needs 16 digits, this one has 0 characters"},
+                    {.kind = ErrorKind::MeasureLineTooShort, .line = 7, .number = 12}},
+        RefusedCase{"EmptyMeasureLineInside", "s\r\nc\r\np\r\n 2 \r\n\r\n" + kFilled, {.kind = ErrorKind::MeasureLineTooShort, .line = 5, .number = 0}},
         RefusedCase{"LetterInMeasureLine", "s\r\nc\r\np\r\n 1 \r\n10000a0000000000\r\n",
-                    "line 5: a measure line must begin with 16 digits 0 to 9, character 6 is \"a\""},
-        RefusedCase{"BlankInMeasureLine", "s\r\nc\r\np\r\n 1 \r\n 000000000000000\r\n", "line 5: a measure line must begin with 16 digits 0 to 9, character 1 is \" \""},
+                    {.kind = ErrorKind::MeasureLineNotDigits, .line = 5, .step = 6, .text = "a"}},
+        RefusedCase{"BlankInMeasureLine", "s\r\nc\r\np\r\n 1 \r\n 000000000000000\r\n",
+                    {.kind = ErrorKind::MeasureLineNotDigits, .line = 5, .step = 1, .text = " "}},
         RefusedCase{"KanjiInMeasureLine", "s\r\nc\r\np\r\n 1 \r\n000\x8B\xC8" "000000000000\r\n",
-                    "line 5: a measure line must begin with 16 digits 0 to 9, character 4 is \"曲\""},
+                    {.kind = ErrorKind::MeasureLineNotDigits, .line = 5, .step = 4, .text = "曲"}},
         RefusedCase{"TooManyMeasureLines", "s\r\nc\r\np\r\n 302 \r\n" + measureLines(302),
-                    "line 306: a chart holds at most 301 measures, this file has 302 measure lines"},
-        RefusedCase{"NotShiftJisInTitle", "s\x80t\r\nc\r\np\r\n 0 \r\n", "line 1: this line holds bytes that are not Shift_JIS"},
-        RefusedCase{"CutDoubleByteInPart", "s\r\nc\r\np\x8B\r\n 0 \r\n", "line 3: this line holds bytes that are not Shift_JIS"},
+                    {.kind = ErrorKind::TooManyMeasureLines, .line = 306, .number = 302, .limit = 301}},
+        RefusedCase{"NotShiftJisInTitle", "s\x80t\r\nc\r\np\r\n 0 \r\n", {.kind = ErrorKind::NotShiftJis, .line = 1}},
+        RefusedCase{"CutDoubleByteInPart", "s\r\nc\r\np\x8B\r\n 0 \r\n", {.kind = ErrorKind::NotShiftJis, .line = 3}},
         RefusedCase{"NotShiftJisAfterTheDigits", "s\r\nc\r\np\r\n 1 \r\n" "0000000000000000\x85\x40\r\n",
-                    "line 5: this line holds bytes that are not Shift_JIS"}),
+                    {.kind = ErrorKind::NotShiftJis, .line = 5}},
+        // A chart saved as UTF-8 by a text editor: the kanji are no Shift_JIS, and the
+        // error says what the bytes are instead.
+        RefusedCase{"SavedAsUtf8", "髙橋の曲\r\nｷｬﾗ\r\nパート\r\n 0 \r\n", {.kind = ErrorKind::NotShiftJis, .line = 1, .looksLikeUtf8 = true}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Kana saved as UTF-8 happen to be valid Shift_JIS (as other characters): such a file is
+// read, and the reader says that its texts look like UTF-8.
+TEST(ChartText, NoticesTextsThatLookLikeUtf8)
+{
+    const Result<ChartFileContent> utf8 = parseChartText("キャラ\r\n\r\n\r\n 0 \r\n");
+    const Result<ChartFileContent> shiftJis = parseChartText(*cp932::encode("髙橋の曲\r\nｷｬﾗ\r\nパート\r\n 0 \r\n"));
+
+    ASSERT_TRUE(utf8);
+    EXPECT_TRUE(utf8.value().textsLookLikeUtf8);
+    EXPECT_EQ(utf8.value().texts.song, "繧ｭ繝｣繝ｩ") << "what Shift_JIS makes of キャラ in UTF-8";
+    ASSERT_TRUE(shiftJis);
+    EXPECT_FALSE(shiftJis.value().textsLookLikeUtf8);
+}
 
 struct UnwritableTextCase {
     const char* name;
     friend void PrintTo(const UnwritableTextCase& c, std::ostream* os) { *os << c.name; }
     ChartTexts texts;
-    std::string message;
+    Expected error;
 };
 
 class UnwritableText : public ::testing::TestWithParam<UnwritableTextCase> {};
@@ -266,18 +274,18 @@ TEST_P(UnwritableText, IsRefusedNamingTheFieldAndTheCharacter)
     const Result<std::string> bytes = formatChartText(Chart{}, GetParam().texts);
 
     ASSERT_FALSE(bytes);
-    EXPECT_EQ(bytes.error().message, GetParam().message);
+    EXPECT_EQ(bytes.error(), Error(GetParam().error));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, UnwritableText,
     ::testing::Values(
-        UnwritableTextCase{"Emoji", {"song 🎵", "", ""}, "the song title holds the character U+1F3B5 \"🎵\", which a Shift_JIS chart file cannot hold"},
-        UnwritableTextCase{"Hangul", {"", "한", ""}, "the character holds the character U+D55C \"한\", which a Shift_JIS chart file cannot hold"},
+        UnwritableTextCase{"Emoji", {"song 🎵", "", ""}, {.kind = ErrorKind::TextNotShiftJis, .character = U'🎵', .field = TextField::Song}},
+        UnwritableTextCase{"Hangul", {"", "한", ""}, {.kind = ErrorKind::TextNotShiftJis, .character = U'한', .field = TextField::Character}},
         UnwritableTextCase{"YenSignThatWouldComeBackAsBackslash", {"", "", "¥100"},
-                           "the part holds the character U+00A5 \"¥\", which a Shift_JIS chart file cannot hold"},
-        UnwritableTextCase{"LineFeed", {"a\nb", "", ""}, "the song title holds a line end, which a chart file cannot hold"},
-        UnwritableTextCase{"CarriageReturn", {"", "", "a\rb"}, "the part holds a line end, which a chart file cannot hold"}),
+                           {.kind = ErrorKind::TextNotShiftJis, .character = U'¥', .field = TextField::Part}},
+        UnwritableTextCase{"LineFeed", {"a\nb", "", ""}, {.kind = ErrorKind::TextHoldsLineEnd, .field = TextField::Song}},
+        UnwritableTextCase{"CarriageReturn", {"", "", "a\rb"}, {.kind = ErrorKind::TextHoldsLineEnd, .field = TextField::Part}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

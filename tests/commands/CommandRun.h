@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <ostream>
 #include <span>
 #include <sstream>
@@ -15,13 +16,14 @@ struct CommandRun {
     std::string err;
 };
 
-using Command = int (*)(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);
+using Command = int (*)(std::span<const std::string> arguments, std::istream& in, std::ostream& out, std::ostream& err);
 
-inline CommandRun runCommand(Command command, const std::vector<std::string>& arguments)
+inline CommandRun runCommand(Command command, const std::vector<std::string>& arguments, const std::string& input = {})
 {
+    std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = command(arguments, out, err);
+    const int status = command(arguments, in, out, err);
     return {status, out.str(), err.str()};
 }
 

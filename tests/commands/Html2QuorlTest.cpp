@@ -4,10 +4,11 @@
 
 #include <random>
 
-#include "commands/CommandRun.h"
-#include "html/PageFixtures.h"
 #include "chart/ChartFile.h"
+#include "commands/CommandRun.h"
 #include "html/HtmlPage.h"
+#include "html/PageFixtures.h"
+#include "support/ChartFixtures.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
 
@@ -19,22 +20,12 @@ using testing::TempDir;
 using testing::writeBytes;
 
 // The built programs, as a user runs them.
-const std::string kQuorl2Html = QUORL2HTML_PROGRAM;
-const std::string kHtml2Quorl = HTML2QUORL_PROGRAM;
+const std::string kQuorl2Html = testing::programPath("QUORL2HTML_PROGRAM", QUORL2HTML_PROGRAM);
+const std::string kHtml2Quorl = testing::programPath("HTML2QUORL_PROGRAM", HTML2QUORL_PROGRAM);
 
 CommandRun html2quorl(const std::vector<std::string>& arguments)
 {
     return runCommand(runHtml2Quorl, arguments);
-}
-
-// Texts a chart file can hold, markup characters and half-width katakana among them.
-std::string randomText(std::mt19937& random)
-{
-    static const char* const kPieces[] = {"Song", " ", "<i>", "&", "&lt;", "\"", "曲名", "ステップ", "ｷｬﾗ", "髙", "﨑", "①", "～☆♪", "Ａ"};
-    std::string text;
-    for (int i = std::uniform_int_distribution(0, 5)(random); i > 0; --i)
-        text += kPieces[std::uniform_int_distribution<std::size_t>(0, std::size(kPieces) - 1)(random)];
-    return text;
 }
 
 // A chart file as Save writes it, then its page by quorl2html, then html2quorl: the same
@@ -50,7 +41,7 @@ TEST(Html2Quorl, GivesBackTheChartFileThatQuorl2HtmlTurnedIntoAPage)
         for (int measure = 0; measure < length; ++measure)
             for (int step = 0; step < kStepsPerMeasure; ++step)
                 chart.NoteGrid.set(measure, step, static_cast<StepValue>(std::uniform_int_distribution(0, 4)(random)));
-        ASSERT_TRUE(WriteChartFile(dir / "chart.txt", chart, {randomText(random), randomText(random), randomText(random)}));
+        ASSERT_TRUE(WriteChartFile(dir / "chart.txt", chart, {testing::randomText(random), testing::randomText(random), testing::randomText(random)}));
 
         ASSERT_EQ(testing::runProgram(kQuorl2Html, {(dir / "chart.txt").string(), (dir / "page.html").string()}).status, 0);
         const testing::ProgramRun toFile = testing::runProgram(kHtml2Quorl, {(dir / "page.html").string(), (dir / "back.txt").string()});
@@ -111,24 +102,24 @@ TEST_P(Html2QuorlFailure, SaysWhyInOneLineAndWritesNoChartFile)
 INSTANTIATE_TEST_SUITE_P(
     Files, Html2QuorlFailure,
     ::testing::Values(
-        FailureCase{"MissingPage", "", "chart.txt", "page.html: cannot open the file: No such file or directory"},
+        FailureCase{"MissingPage", "", "chart.txt", "page.html: cannot open the file: no such file or folder"},
         FailureCase{"AChartFileForAPage", "S\r\nC\r\nP\r\n 2 \r\n", "chart.txt",
                     "page.html: this is not a chart page: no line begins with 曲： (the info block)"},
         // A download that broke off inside a line.
         FailureCase{"APageCutShort", joinCrLf(workedExamplePageLines()).substr(0, 1500), "chart.txt",
-                    "page.html: line 30: measure 1 is cut short: the page ends inside its step 13"},
+                    "page.html:30: measure 1 is cut short: the page ends inside its step 13"},
         // The same words as Save's for a text the chart file cannot hold.
         FailureCase{"ATextBeyondShiftJis", pageWithTexts({"🎵", "C", "P"}), "chart.txt",
                     "page.html: the song title holds the character U+1F3B5 \"🎵\", which a Shift_JIS chart file cannot hold"},
         FailureCase{"ATextWithALineEnd", pageWithTexts({"S", "a\r\nb", "P"}), "chart.txt",
                     "page.html: the character holds a line end, which a chart file cannot hold"},
         FailureCase{"ChartFolderMissing", joinCrLf(workedExamplePageLines()), "missing/chart.txt",
-                    "missing/chart.txt: cannot create a file in the folder {dir}/missing: No such file or directory"}),
+                    "missing/chart.txt: cannot create a file in the folder {dir}/missing: no such file or folder"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Html2Quorl, HelpSaysWhatBecomesOfValuesThePageCannotDraw)
 {
-    EXPECT_NE(html2quorl({"--help"}).out.find("values 5 to 9, which a page draws as empty steps, come back as 0"), std::string::npos);
+    EXPECT_NE(html2quorl({"--help"}).out.find("Steps of values 5 to 9, which a page draws as empty\nsteps, come back as 0."), std::string::npos);
 }
 
 }  // namespace

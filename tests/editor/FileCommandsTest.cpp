@@ -12,6 +12,7 @@
 #include "support/Permissions.h"
 #include "support/TempDir.h"
 #include "support/Watchdog.h"
+#include "support/WriteFaults.h"
 
 namespace quorl::testing {
 namespace {
@@ -129,7 +130,8 @@ TEST_F(FileCommands, HtmlExportWritesThePageOfTheTextsInTheBoxes)
 struct GiveUpCase {
     const char* name;
     const char* button;
-    std::function<void(ScriptedDialogs&, const TempDir&)> answer;
+    // Scripts the dialog's answer; false when this user cannot make what it answers.
+    std::function<bool(ScriptedDialogs&, const TempDir&)> answer;
     friend void PrintTo(const GiveUpCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -144,7 +146,8 @@ TEST_P(GivingUp, LeavesEverythingAsItWas)
     const Snapshot before = snapshot();
     const auto filesBefore = dir.entries();
 
-    GetParam().answer(dialogs, dir);
+    if (!GetParam().answer(dialogs, dir))
+        GTEST_SKIP() << "only root may make a device";
     {
         Watchdog watchdog(20);  // a read that blocks ends the test program
         click(button(GetParam().button));
@@ -157,23 +160,33 @@ TEST_P(GivingUp, LeavesEverythingAsItWas)
     expectKeysEditTheChart();
 }
 
+QString answerIn(const TempDir& t, const std::filesystem::path& path)
+{
+    return QString::fromStdString((t.path() / path).string());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Commands, GivingUp,
     ::testing::Values(
-        GiveUpCase{"OpenCancelled", "cmdOpen", [](ScriptedDialogs& d, const TempDir&) { d.answerCancel(); }},
-        GiveUpCase{"OpenEmptyName", "cmdOpen", [](ScriptedDialogs& d, const TempDir&) { d.answer(""); }},
-        GiveUpCase{"OpenMissingFile", "cmdOpen", [](ScriptedDialogs& d, const TempDir& t) { d.answer(QString::fromStdString((t / "missing.txt").string())); }},
-        GiveUpCase{"OpenFolder", "cmdOpen", [](ScriptedDialogs& d, const TempDir& t) { d.answer(QString::fromStdString((t / "folder").string())); }},
+        GiveUpCase{"OpenCancelled", "cmdOpen", [](ScriptedDialogs& d, const TempDir&) { d.answerCancel(); return true; }},
+        GiveUpCase{"OpenEmptyName", "cmdOpen", [](ScriptedDialogs& d, const TempDir&) { d.answer(""); return true; }},
+        GiveUpCase{"OpenMissingFile", "cmdOpen", [](ScriptedDialogs& d, const TempDir& t) { d.answer(answerIn(t, "missing.txt")); return true; }},
+        GiveUpCase{"OpenFolder", "cmdOpen", [](ScriptedDialogs& d, const TempDir& t) { d.answer(answerIn(t, "folder")); return true; }},
         // No ordinary file there either: nothing is opened, so nothing can block or run on.
-        GiveUpCase{"OpenDevice", "cmdOpen", [](ScriptedDialogs& d, const TempDir&) { d.answer("/dev/zero"); }},
+        GiveUpCase{"OpenDevice", "cmdOpen",
+                   [](ScriptedDialogs& d, const TempDir& t) {
+                       const std::filesystem::path zero = makeZeroDevice(t / "folder");
+                       d.answer(QString::fromStdString(zero.string()));
+                       return !zero.empty();
+                   }},
         GiveUpCase{"OpenNamedPipe", "cmdOpen",
-                   [](ScriptedDialogs& d, const TempDir& t) { d.answer(QString::fromStdString(makeNamedPipe(t / "folder" / "pipe.txt").string())); }},
+                   [](ScriptedDialogs& d, const TempDir& t) { d.answer(QString::fromStdString(makeNamedPipe(t / "folder" / "pipe.txt").string())); return true; }},
         GiveUpCase{"OpenSocket", "cmdOpen",
-                   [](ScriptedDialogs& d, const TempDir& t) { d.answer(QString::fromStdString(makeSocketFile(t / "folder" / "socket.txt").string())); }},
-        GiveUpCase{"SaveCancelled", "cmdSave", [](ScriptedDialogs& d, const TempDir&) { d.answerCancel(); }},
-        GiveUpCase{"SaveEmptyName", "cmdSave", [](ScriptedDialogs& d, const TempDir&) { d.answer(""); }},
-        GiveUpCase{"HtmlCancelled", "cmdHTML", [](ScriptedDialogs& d, const TempDir&) { d.answerCancel(); }},
-        GiveUpCase{"HtmlEmptyName", "cmdHTML", [](ScriptedDialogs& d, const TempDir&) { d.answer(""); }}),
+                   [](ScriptedDialogs& d, const TempDir& t) { d.answer(QString::fromStdString(makeSocketFile(t / "folder" / "socket.txt").string())); return true; }},
+        GiveUpCase{"SaveCancelled", "cmdSave", [](ScriptedDialogs& d, const TempDir&) { d.answerCancel(); return true; }},
+        GiveUpCase{"SaveEmptyName", "cmdSave", [](ScriptedDialogs& d, const TempDir&) { d.answer(""); return true; }},
+        GiveUpCase{"HtmlCancelled", "cmdHTML", [](ScriptedDialogs& d, const TempDir&) { d.answerCancel(); return true; }},
+        GiveUpCase{"HtmlEmptyName", "cmdHTML", [](ScriptedDialogs& d, const TempDir&) { d.answer(""); return true; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileCommands, TheSaveDialogOpensWithTheLastNameUsed)
@@ -215,7 +228,7 @@ TEST_F(FileCommands, ARefusedOpenSaysWhyOnceAndLosesNothing)
 
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].contains(path("refused.txt"))) << dialogs.errors[0].toStdString();
-    EXPECT_TRUE(dialogs.errors[0].contains("line 6: a measure line needs 16 digits, this one has 12 characters"));
+    EXPECT_TRUE(dialogs.errors[0].endsWith("\n\nLine 6: a measure line needs 16 digits, this one has 12")) << dialogs.errors[0].toStdString();
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(form->fileDialogName(), path("kept.txt"));
     expectKeysEditTheChart();
@@ -271,62 +284,56 @@ TEST_F(LockedFolder, SaveAndHtmlRewriteTheFilesInPlace)
     expectKeysEditTheChart();
 }
 
-TEST_F(LockedFolder, SaveRefusesAReadOnlyFileAndLeavesIt)
+// A folder that may be written but not read: the file is written, and the window says that
+// it could not make sure the new name is on disk. The name is kept as for any finished write.
+class UnflushableFolder : public LockedFolder, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnflushableFolder, WarnsButKeepsTheWriteAndTheName)
 {
     typeAChart();
-    const std::string old = readBytes(fsPath("chart.txt"));
-    ::chmod(fsPath("chart.txt").c_str(), 0444);
-    lock();
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0333), 0);
+    const bool save = std::string_view(GetParam()) == "cmdSave";
+    const char* file = save ? "chart.txt" : "page.html";
 
-    dialogs.answer(path("chart.txt"));
-    click(button("cmdSave"));
+    dialogs.answer(path(file));
+    click(button(GetParam()));
 
-    ASSERT_EQ(dialogs.errors.size(), 1);
-    EXPECT_EQ(dialogs.errors[0], "Cannot save the chart to " + path("chart.txt") + "\n\ncannot create a file in the folder " +
-                                     QString::fromStdString(dir.path().string()) +
-                                     ": Permission denied; nor can the file itself be written: Permission denied");
-    EXPECT_EQ(readBytes(fsPath("chart.txt")), old);
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
+    ASSERT_EQ(dialogs.warnings.size(), 1);
+    EXPECT_EQ(dialogs.warnings[0], (save ? "The chart was saved to " : "The page was exported to ") + path(file) +
+                                       ".\n\nthe file was written, but its folder could not be flushed to disk, so a power cut now could "
+                                       "bring back the old file: permission denied");
+    const ChartTexts texts{"曲名", "Chara", "Part 1"};
+    EXPECT_EQ(readBytes(fsPath(file)), save ? formatChartText(chart(), texts).value() : renderHtmlPage(chart(), texts));
+    EXPECT_EQ(form->fileDialogName(), path(file));
     expectKeysEditTheChart();
 }
 
-struct WriteFault {
-    const char* name;
-    // Makes the fault in the folder and gives the path the user chose.
-    std::function<QString(const TempDir&)> target;
-    std::string reason;
-    bool fullDisk = false;
-    friend void PrintTo(const WriteFault& f, std::ostream* os) { *os << f.name; }
+INSTANTIATE_TEST_SUITE_P(Commands, UnflushableFolder, ::testing::Values("cmdSave", "cmdHTML"));
+
+// Save and HTML at every fault of the shared table: one message that names the file and says
+// why, the old file and the chart as they were, the name from before.
+class FileCommandFault : public FileCommands, public ::testing::WithParamInterface<std::tuple<const char*, testing::WriteFault>> {
+protected:
+    void SetUp() override
+    {
+        FileCommands::SetUp();
+        if (std::get<1>(GetParam()).needsPermissions)
+            skipWherePermissionsDoNotBind();
+    }
+    void TearDown() override
+    {
+        ::chmod(dir.path().c_str(), 0700);
+        FileCommands::TearDown();
+    }
 };
 
-const WriteFault kWriteFaults[] = {
-    {"DiskFull", [](const TempDir& d) { return QString::fromStdString((d / "kept.txt").string()); }, "File too large", true},
-    {"FolderVanished",
-     [](const TempDir& d) {
-         std::filesystem::create_directory(d / "gone");
-         std::filesystem::remove(d / "gone");
-         return QString::fromStdString((d / "gone" / "chart.txt").string());
-     },
-     "No such file or directory"},
-    {"TargetIsAFolder",
-     [](const TempDir& d) {
-         std::filesystem::create_directory(d / "folder.txt");
-         writeBytes(d / "folder.txt" / "inside", "inside");
-         return QString::fromStdString((d / "folder.txt").string());
-     },
-     "Is a directory"},
-    {"NameTheSystemRefuses", [](const TempDir& d) { return QString::fromStdString((d / "a").string()) + QChar(0) + "b.txt"; }, "cannot hold"},
-    {"NameTooLong", [](const TempDir& d) { return QString::fromStdString((d / std::string(300, 'n')).string()); }, "File name too long"},
-};
-
-class FailedWrite : public FileCommands, public ::testing::WithParamInterface<std::tuple<const char*, WriteFault>> {};
-
-TEST_P(FailedWrite, SaysWhyOnceAndLeavesTheOldFileAndNoTemporaryFile)
+TEST_P(FileCommandFault, SaysWhyOnceAndLeavesTheOldFileAndNoTemporaryFile)
 {
     const auto& [command, fault] = GetParam();
     typeAChart();
-    const std::string old = "what was saved before\r\n";
-    writeBytes(fsPath("kept.txt"), old);
-    const QString target = fault.target(dir);
+    writeBytes(dir / testing::kKeptFile, testing::kKeptContent);
+    const QString target = QString::fromStdString(fault.make(dir.path()).string());
     const auto entriesBefore = dir.entries();
     const Snapshot before = snapshot();
 
@@ -337,19 +344,18 @@ TEST_P(FailedWrite, SaysWhyOnceAndLeavesTheOldFileAndNoTemporaryFile)
     }
 
     ASSERT_EQ(dialogs.errors.size(), 1);
-    EXPECT_TRUE(dialogs.errors[0].contains(QString::fromStdString(fault.reason))) << dialogs.errors[0].toStdString();
-    EXPECT_TRUE(dialogs.errors[0].contains(target.left(target.indexOf(QChar(0))))) << "the message names the file";
-    EXPECT_EQ(readBytes(fsPath("kept.txt")), old);
+    const QString opening = std::string_view(command) == "cmdSave" ? "Cannot save the chart to " : "Cannot export the page to ";
+    EXPECT_TRUE(dialogs.errors[0].startsWith(opening + target + "\n\n")) << dialogs.errors[0].toStdString();
+    EXPECT_TRUE(dialogs.errors[0].contains(QString::fromStdString(fault.englishPhrase))) << dialogs.errors[0].toStdString();
+    EXPECT_EQ(readBytes(dir / testing::kKeptFile), testing::kKeptContent);
     EXPECT_EQ(dir.entries(), entriesBefore) << "a temporary file was left behind";
-    if (std::filesystem::exists(dir / "folder.txt")) {
-        EXPECT_EQ(readBytes(dir / "folder.txt" / "inside"), "inside");
-    }
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(form->fileDialogName(), "");
     expectKeysEditTheChart();
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, FailedWrite, ::testing::Combine(::testing::Values("cmdSave", "cmdHTML"), ::testing::ValuesIn(kWriteFaults)),
+INSTANTIATE_TEST_SUITE_P(Commands, FileCommandFault,
+                         ::testing::Combine(::testing::Values("cmdSave", "cmdHTML"), ::testing::ValuesIn(testing::writeFaults())),
                          [](const auto& info) { return std::string(std::get<0>(info.param)) + std::get<1>(info.param).name; });
 
 TEST_F(FileCommands, SaveRefusesATextThatAChartFileCannotHold)

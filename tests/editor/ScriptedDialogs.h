@@ -34,9 +34,11 @@ public:
     }
 
     void showError(QWidget*, const QString& message) override { errors << message; }
+    void showWarning(QWidget*, const QString& message) override { warnings << message; }
 
     std::vector<Request> requests;
     QStringList errors;
+    QStringList warnings;
 
 private:
     struct Answer {

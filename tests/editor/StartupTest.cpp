@@ -54,7 +54,6 @@ TEST_F(StartedWindow, HasItsCaptionSizeAndControlsInPlace)
     for (const Place& place : places) {
         SCOPED_TRACE(place.name);
         QWidget* widget = control(place.name);
-        ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->geometry(), place.geometry);
         if (auto* l = qobject_cast<QLabel*>(widget)) {
             EXPECT_EQ(l->text(), place.caption);

@@ -46,10 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const Chart before = knownChart();
     Chart chart = before;
-    const Result<ChartTexts> texts = readChartText(std::string_view(reinterpret_cast<const char*>(data), size), chart);
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const Result<ChartTexts> texts = readChartText(bytes, chart);
     if (!texts) {
         check(chart == before);
-        check(!texts.error().message.empty());
+        // A refusal of a kind there is, on a line the file has.
+        check(texts.error().kind < ErrorKind::Count);
+        check(texts.error().line >= 0 && static_cast<std::size_t>(texts.error().line) <= size + 1);
         return 0;
     }
     check(chart.NowMeasure == 0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Cp932.h"
+#include "base/Utf8.h"
 #include "html/HtmlPage.h"
 #include "html/HtmlPageReader.h"
 
@@ -53,7 +54,7 @@ std::string anyText(FuzzedDataProvider& data, bool& valid)
                               : data.ConsumeIntegralInRange<char32_t>(0x80, 0x10FFFF);
         if (c >= 0xD800 && c <= 0xDFFF)
             c = 0xFFFD;
-        text += cp932::encodeUtf8(c);
+        text += utf8::encode(c);
     }
     return text;
 }

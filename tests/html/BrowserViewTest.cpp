@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "PageFixtures.h"
 #include "html/HtmlPage.h"
 #include "support/TempDir.h"
 
@@ -105,18 +106,9 @@ protected:
     Chromium chromium_{dir_};
 };
 
-Chart workedExample()
-{
-    Chart chart;
-    chart.MaxMeasure = 2;
-    for (int step = 0; step < 4; ++step)
-        chart.NoteGrid.set(0, step, static_cast<StepValue>(step + 1));
-    return chart;
-}
-
 TEST_F(BrowserView, ShowsEachLaneInItsColourWithTheNearWhiteQuarterOnTheLane)
 {
-    writePage("example.html", workedExample(), {"S", "C", "P"});
+    writePage("example.html", workedExampleChart(), {"S", "C", "P"});
     const QImage shot = chromium_.screenshot("example.html", 400, 500);
     ASSERT_FALSE(shot.isNull());
 
@@ -183,7 +175,7 @@ TEST_F(BrowserView, StartsTheSecondBandBelowTheFirst)
 
 TEST_F(BrowserView, ReadsTheJapaneseLabelsAsShiftJis)
 {
-    writePage("labels.html", workedExample(), {"S", "C", "P"});
+    writePage("labels.html", workedExampleChart(), {"S", "C", "P"});
 
     const std::string dom = chromium_.dom("labels.html");
 
@@ -234,7 +226,7 @@ class BrowserReadsTheTexts : public BrowserView, public ::testing::WithParamInte
 TEST_P(BrowserReadsTheTexts, InTheTitleAndTheInfoBlock)
 {
     const ChartTexts& texts = GetParam().texts;
-    writePage("texts.html", workedExample(), texts);
+    writePage("texts.html", workedExampleChart(), texts);
 
     const std::string dom = chromium_.dom("texts.html");
 

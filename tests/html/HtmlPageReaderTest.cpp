@@ -8,22 +8,11 @@
 
 #include "PageFixtures.h"
 #include "html/HtmlPage.h"
+#include "support/ChartFixtures.h"
+#include "support/ExpectedError.h"
 
 namespace quorl {
 namespace {
-
-// A text made of pieces a chart's texts really hold, markup characters and references
-// typed as text among them.
-std::string randomText(std::mt19937& random)
-{
-    static const char* const kPieces[] = {"Song", " ", "2026", "<b>", "&", "&amp;", "\"", "'", ">", "&#x41;", "&nbsp;", "曲", "恋のステップ",
-                                          "ハード", "ｷｬﾗ", "ﾊﾟｰﾄ", "髙橋", "﨑", "①", "Ⅲ", "～☆♪", "¥", "〜", "🎵", "Ａ", "/"};
-    std::string text;
-    const int pieces = std::uniform_int_distribution(0, 6)(random);
-    for (int i = 0; i < pieces; ++i)
-        text += kPieces[std::uniform_int_distribution<std::size_t>(0, std::size(kPieces) - 1)(random)];
-    return text;
-}
 
 Chart randomChart(std::mt19937& random, int maxMeasure)
 {
@@ -54,7 +43,7 @@ TEST(HtmlPageReader, ReadsTheWorkedExamplesPageBackIntoItsChart)
 {
     const Result<ChartFileContent> read = parseHtmlPage(joinCrLf(workedExamplePageLines()));
 
-    ASSERT_TRUE(read) << read.error().message;
+    ASSERT_TRUE(read);
     expectReadsBack(read.value(), workedExampleChart(), {"S", "C", "P"});
 }
 
@@ -67,11 +56,12 @@ TEST(HtmlPageReader, ReadsBackEveryPageTheWriterWrites)
     for (const int length : lengths) {
         SCOPED_TRACE("MaxMeasure " + std::to_string(length));
         const Chart chart = randomChart(random, length);
-        const ChartTexts texts{randomText(random), randomText(random), randomText(random)};
+        const ChartTexts texts{testing::randomText(random, testing::TextsFor::Page), testing::randomText(random, testing::TextsFor::Page),
+                               testing::randomText(random, testing::TextsFor::Page)};
 
         const Result<ChartFileContent> read = parseHtmlPage(renderHtmlPage(chart, texts));
 
-        ASSERT_TRUE(read) << read.error().message;
+        ASSERT_TRUE(read);
         expectReadsBack(read.value(), chart, texts);
     }
 }
@@ -85,7 +75,7 @@ TEST(HtmlPageReader, ReadsValuesDrawnAsEmptyStepsAsZero)
 
     const Result<ChartFileContent> read = parseHtmlPage(renderHtmlPage(chart, {}));
 
-    ASSERT_TRUE(read) << read.error().message;
+    ASSERT_TRUE(read);
     EXPECT_EQ(read.value().measures.at(0), (MeasureSteps{2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
@@ -97,7 +87,7 @@ TEST(HtmlPageReader, ReadsAPageWithLineFeedsAlone)
 
     const Result<ChartFileContent> read = parseHtmlPage(page);
 
-    ASSERT_TRUE(read) << read.error().message;
+    ASSERT_TRUE(read);
     expectReadsBack(read.value(), workedExampleChart(), {"S", "C", "P"});
 }
 
@@ -115,7 +105,7 @@ TEST(HtmlPageReader, ReadsAnOlderPageWhoseTextsStandUnescaped)
 
     const Result<ChartFileContent> read = parseHtmlPage(page);
 
-    ASSERT_TRUE(read) << read.error().message;
+    ASSERT_TRUE(read);
     expectReadsBack(read.value(), workedExampleChart(), {"A&B \"1\" & 2", "<b>x</b>", "ｷｬﾗ / "});
 }
 
@@ -143,7 +133,7 @@ TEST(HtmlPageReader, DecodesCharacterReferencesAndLeavesEveryOtherAmpersand)
 struct RefusedPage {
     const char* name;
     std::function<std::vector<std::string>(std::vector<std::string>)> edit;  // of the worked example's lines
-    std::string message;
+    Expected error;
     friend void PrintTo(const RefusedPage& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -154,7 +144,7 @@ TEST_P(RefusedPages, NameTheLineAndWhatIsWrong)
     const Result<ChartFileContent> read = parseHtmlPage(joinCrLf(GetParam().edit(workedExamplePageLines())));
 
     ASSERT_FALSE(read);
-    EXPECT_EQ(read.error().message, GetParam().message);
+    EXPECT_EQ(read.error(), Error(GetParam().error));
 }
 
 std::vector<std::string> withLine(std::vector<std::string> lines, std::size_t at, const std::string& line)
@@ -179,27 +169,33 @@ std::vector<std::string> pageLines(int measures)
 
 const std::string kEmptyFirstStep = "<TR>" + kFrame + "<TD colspan=4>&nbsp;</TD>" + kFrame + "</TR>";
 
+constexpr ErrorKind kExpected = ErrorKind::PageLineExpected;
+constexpr LineShown kText = LineShown::Text;
+
 INSTANTIATE_TEST_SUITE_P(
     Pages, RefusedPages,
     ::testing::Values(
-        RefusedPage{"Empty", [](auto) { return std::vector<std::string>{}; }, "this is not a chart page: no line begins with 曲： (the info block)"},
+        RefusedPage{"Empty", [](auto) { return std::vector<std::string>{}; }, {.kind = ErrorKind::NotAChartPage}},
         RefusedPage{"AChartFile", [](auto) { return std::vector<std::string>{"S", "C", "P", " 2 ", std::string(16, '0')}; },
-                    "this is not a chart page: no line begins with 曲： (the info block)"},
+                    {.kind = ErrorKind::NotAChartPage}},
         RefusedPage{"InfoBlockWithoutItsLabels", [](auto l) { l[14] = "\x8B\xC8\x81\x46S<BR>C<BR>P<BR><BR>"; return l; },
-                    "line 15: the info block must read 曲：…<BR>キャラ：…<BR>パート：…<BR><BR>"},
+                    {.kind = ErrorKind::InfoBlockMalformed, .line = 15}},
         RefusedPage{"NoTable", [](auto l) { return std::vector<std::string>(l.begin(), l.begin() + 15); },
-                    "line 16: the page ends where it should have the chart's table after the info block; this is not a chart page"},
-        RefusedPage{"MeasureCutShort", [](auto l) { return withoutLine(l, 20); }, "line 33: measure 1 is cut short: it has 15 of its 16 steps"},
+                    {.kind = kExpected, .line = 16, .element = PageElement::TableStart, .shown = LineShown::Nothing}},
+        RefusedPage{"MeasureCutShort", [](auto l) { return withoutLine(l, 20); },
+                    {.kind = ErrorKind::MeasureCutShort, .line = 33, .measure = 1, .step = 15, .text = kSpacerRow, .shown = kText}},
         RefusedPage{"StepRowOfNoKind", [](auto l) { l[19] = "<TR><TD class=\"purple\" colspan=4>&nbsp;</TD></TR>"; return l; },
-                    "line 20: step 3 of measure 1 is none of the five step rows"},
+                    {.kind = ErrorKind::NotAStepRow, .line = 20, .measure = 1, .step = 3}},
         RefusedPage{"FirstStepWithoutItsFrame", [](auto l) { l[17] = kEmptyRow; return l; },
-                    "line 18: step 1 of measure 1 is none of the five step rows (with the measure's frame cells on both sides)"},
+                    {.kind = ErrorKind::NotAStepRow, .line = 18, .measure = 1, .step = 1}},
         RefusedPage{"SomethingBetweenMeasures", [](auto l) { return withLine(l, 33, "<TR><TD>an advert</TD></TR>"); },
-                    "line 34: expected the spacer row of measure 2, or the one that closes the column, this line holds \"<TR><TD>an advert</TD></TR>\""},
+                    {.kind = kExpected, .line = 34, .measure = 2, .text = "<TR><TD>an advert</TD></TR>",
+                     .element = PageElement::SpacerRowOrColumnEnd, .shown = kText}},
         RefusedPage{"ColumnBreakMissing", [](auto) { return withoutLine(pageLines(5), 85); },
-                    "line 86: expected the column break after measure 4, this line holds \"<TR><TH colspan=6>&nbsp;</TH></TR>\""},
+                    {.kind = kExpected, .line = 86, .measure = 4, .text = kSpacerRow, .element = PageElement::ColumnBreak, .shown = kText}},
         RefusedPage{"ColumnBreakWhereTheBandEnds", [](auto) { auto l = pageLines(40); l[16 + 40 * 17 + 10 * 2 - 1] = kColumnBreak; return l; },
-                    "line 716: expected the band break after measure 40, this line holds \"    </TABLE></TD><TD valign=top class=\"black\"><TABLE width=6...\""},
+                    {.kind = kExpected, .line = 716, .measure = 40, .text = "    </TABLE></TD><TD valign=top class=\"black\"><TABLE width=6...",
+                     .element = PageElement::BandBreak, .shown = kText}},
         RefusedPage{"MoreThan301Measures",
                     [](auto) {
                         auto l = pageLines(301);
@@ -208,19 +204,27 @@ INSTANTIATE_TEST_SUITE_P(
                         l.insert(l.end() - 3, measure.begin(), measure.end());
                         return l;
                     },
-                    "line 5284: a chart holds at most 301 measures, this page draws more"},
+                    {.kind = ErrorKind::PageTooManyMeasures, .line = 5284, .limit = 301}},
         RefusedPage{"NotShiftJis", [](auto l) { l[11] = "--></STYLE><TITLE>\x85\x40 / C / P</TITLE></HEAD>"; return l; },
-                    "line 12: this line holds bytes that are not Shift_JIS (code page 932) text"},
+                    {.kind = ErrorKind::NotShiftJis, .line = 12}},
         RefusedPage{"NoClosingLine", [](auto l) { return withoutLine(l, 51); },
-                    "line 52: expected the first step row of measure 3, or the closing line of the table, this line holds \"<BR>Made "
-                    "with QuorltoHTML Ver1.04(c) the QuorltoHTML contrib...\""},
+                    {.kind = kExpected, .line = 52, .measure = 3, .text = "<BR>Made with QuorltoHTML Ver1.04(c) the QuorltoHTML contrib...",
+                     .element = PageElement::FirstStepRowOrClosingLine, .shown = kText}},
         RefusedPage{"PageEndsInAMeasure", [](auto l) { return std::vector<std::string>(l.begin(), l.begin() + 25); },
-                    "line 26: measure 1 is cut short: the page ends after 8 of its 16 steps"},
+                    {.kind = ErrorKind::MeasureCutShort, .line = 26, .measure = 1, .step = 8, .shown = LineShown::Nothing}},
+        RefusedPage{"PageEndsInsideAStepRow",
+                    [](auto l) {
+                        l.resize(25);
+                        l[24] = "<TR><TD col";
+                        return l;
+                    },
+                    {.kind = ErrorKind::MeasureEndsInsideStep, .line = 25, .measure = 1, .step = 8}},
         RefusedPage{"SomethingInsteadOfAStep", [](auto l) { l[24] = "<P>lost</P>"; return l; },
-                    "line 25: expected step 8 of measure 1, this line holds \"<P>lost</P>\""},
-        RefusedPage{"NoFooter", [](auto l) { l.pop_back(); return l; }, "line 53: the page ends where it should have the footer line"},
+                    {.kind = kExpected, .line = 25, .measure = 1, .step = 8, .text = "<P>lost</P>", .element = PageElement::StepRow, .shown = kText}},
+        RefusedPage{"NoFooter", [](auto l) { l.pop_back(); return l; },
+                    {.kind = kExpected, .line = 53, .element = PageElement::FooterLine, .shown = LineShown::Nothing}},
         RefusedPage{"SomethingAfterTheFooter", [](auto l) { l.push_back("<script>track()</script>"); return l; },
-                    "line 54: nothing may follow the footer line, this line holds \"<script>track()</script>\""}),
+                    {.kind = ErrorKind::NothingAfterFooter, .line = 54, .text = "<script>track()</script>", .shown = kText}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

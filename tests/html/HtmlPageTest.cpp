@@ -4,7 +4,6 @@
 
 #include "PageFixtures.h"
 #include "base/Cp932.h"
-#include "base/ProgramVersion.h"
 #include "support/TempDir.h"
 
 namespace quorl {
@@ -22,11 +21,11 @@ TEST(HtmlPage, WritesTheWorkedExampleByteForByte)
     EXPECT_EQ(page, joinCrLf(expected));
 }
 
-TEST(HtmlPage, UsesTheProgramVersionInTheFooter)
+// The program is version 1.0.4, and its pages say so.
+TEST(HtmlPage, SignsThePageWithThisVersion)
 {
-    const std::string version = std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + std::to_string(kVersionRevision);
     const std::vector<std::string> lines = splitCrLfLines(renderHtmlPage(Chart{}, {}));
-    EXPECT_EQ(lines.back(), "<BR>Made with QuorltoHTML Ver" + version + "(c) the QuorltoHTML contributors");
+    EXPECT_EQ(lines.back(), "<BR>Made with QuorltoHTML Ver1.04(c) the QuorltoHTML contributors");
 }
 
 TEST(HtmlPage, WritesARevisionOfTwoDigitsRightAfterTheMinor)
@@ -187,10 +186,11 @@ TEST(HtmlPage, LeavesTheOldPageWhenItCannotWrite)
     testing::TempDir dir;
     testing::writeBytes(dir / "page.html", "an old page");
 
-    const Status written = WriteHtmlPage(dir / "missing" / "page.html", workedExampleChart(), {});
+    const Result<Written> written = WriteHtmlPage(dir / "missing" / "page.html", workedExampleChart(), {});
 
     ASSERT_FALSE(written);
-    EXPECT_NE(written.error().message.find("No such file or directory"), std::string::npos);
+    EXPECT_EQ(written.error().kind, ErrorKind::CannotCreate);
+    EXPECT_EQ(written.error().system.reason, SystemReason::NotFound);
     EXPECT_EQ(testing::readBytes(dir / "page.html"), "an old page");
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"page.html"});
 }

@@ -2,6 +2,7 @@
 
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -10,9 +11,11 @@
 #include <filesystem>
 #include <functional>
 #include <ostream>
-#include <vector>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "support/ExpectedError.h"
 
 namespace quorl::testing {
 
@@ -23,6 +26,26 @@ inline std::filesystem::path makeNamedPipe(const std::filesystem::path& path)
     if (::mkfifo(path.c_str(), 0666) != 0)
         throw std::runtime_error("cannot make a named pipe at " + path.string());
     return path;
+}
+
+// A character device of this test's own, with the numbers of a real one (1, 3 is /dev/null,
+// 1, 5 /dev/zero), so that no test touches the machine's devices. Only root may make one: an
+// empty path otherwise, and the test that needs it skips.
+inline std::filesystem::path makeCharacterDevice(const std::filesystem::path& path, unsigned major, unsigned minor)
+{
+    if (::mknod(path.c_str(), S_IFCHR | 0666, makedev(major, minor)) != 0)
+        return {};
+    return path;
+}
+
+inline std::filesystem::path makeNullDevice(const std::filesystem::path& folder)
+{
+    return makeCharacterDevice(folder / "null", 1, 3);
+}
+
+inline std::filesystem::path makeZeroDevice(const std::filesystem::path& folder)
+{
+    return makeCharacterDevice(folder / "zero", 1, 5);
 }
 
 // A socket file that stays after its descriptor is closed.
@@ -58,27 +81,29 @@ inline std::filesystem::path makeSparseFile(const std::filesystem::path& path, s
 struct NotAChartFileCase {
     const char* name;
     std::function<std::filesystem::path(const std::filesystem::path& folder)> make;
-    std::string message;
+    Expected error;
     friend void PrintTo(const NotAChartFileCase& c, std::ostream* os) { *os << c.name; }
 };
 
 inline std::vector<NotAChartFileCase> notChartFiles()
 {
     return {
-        {"EndlessDevice", [](const std::filesystem::path&) { return std::filesystem::path("/dev/zero"); },
-         "this is not an ordinary file but a device"},
+        // Made by root only; the others skip it.
+        {"EndlessDevice", [](const std::filesystem::path& d) { return makeZeroDevice(d); },
+         Expected{.kind = ErrorKind::NotAnOrdinaryFile, .fileKind = FileKind::Device}},
         {"NamedPipeWithoutWriter", [](const std::filesystem::path& d) { return makeNamedPipe(d / "pipe.txt"); },
-         "this is not an ordinary file but a named pipe"},
-        {"Socket", [](const std::filesystem::path& d) { return makeSocketFile(d / "socket.txt"); }, "this is not an ordinary file but a socket"},
+         Expected{.kind = ErrorKind::NotAnOrdinaryFile, .fileKind = FileKind::NamedPipe}},
+        {"Socket", [](const std::filesystem::path& d) { return makeSocketFile(d / "socket.txt"); },
+         Expected{.kind = ErrorKind::NotAnOrdinaryFile, .fileKind = FileKind::Socket}},
         {"Folder",
          [](const std::filesystem::path& d) {
              std::filesystem::create_directory(d / "folder.txt");
              return d / "folder.txt";
          },
-         "this is not an ordinary file but a folder"},
+         Expected{.kind = ErrorKind::NotAnOrdinaryFile, .fileKind = FileKind::Folder}},
         // 16 MiB and a byte; the largest chart file is about 5 KB.
         {"JustOverTheSizeLimit", [](const std::filesystem::path& d) { return makeSparseFile(d / "big.txt", 16 * 1024 * 1024 + 1); },
-         "the file holds 16777217 bytes, more than the 16777216 (16 MiB) this program reads"},
+         Expected{.kind = ErrorKind::FileTooLarge, .number = 16 * 1024 * 1024 + 1, .limit = 16 * 1024 * 1024}},
     };
 }
 

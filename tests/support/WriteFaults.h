@@ -1,0 +1,86 @@
+#pragma once
+
+// The faults a write can meet, made in a test's folder: one table for every layer that
+// writes (the writer itself, Save and HTML in the window, the commands), so that each layer
+// shows it reports them and keeps the old file.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "base/Error.h"
+#include "support/NonOrdinaryFiles.h"
+#include "support/TempDir.h"
+
+namespace quorl::testing {
+
+// The file every fault's folder holds before the write, which must survive it.
+inline constexpr const char* kKeptFile = "kept.txt";
+inline constexpr std::string_view kKeptContent = "the chart that was saved before\r\n";
+
+struct WriteFault {
+    const char* name;
+    // Makes the fault in `folder` (which holds kKeptFile) and gives the path to write to.
+    std::function<std::filesystem::path(const std::filesystem::path& folder)> make;
+    ErrorKind kind;
+    SystemReason reason;           // SystemReason::Other where the kind carries none
+    std::string englishPhrase;     // what the English message says of it
+    bool fullDisk = false;         // written under a file size limit, as on a full disk
+    bool needsPermissions = false; // permissions must bind: run by an unprivileged user
+    friend void PrintTo(const WriteFault& f, std::ostream* os) { *os << f.name; }
+};
+
+inline std::vector<WriteFault> writeFaults()
+{
+    namespace fs = std::filesystem;
+    return {
+        {"DiskFull", [](const fs::path& d) { return d / kKeptFile; }, ErrorKind::CannotWrite, SystemReason::FileTooLarge,
+         "the file is too large", true},
+        {"FolderVanished", [](const fs::path& d) { return d / "gone" / "chart.txt"; }, ErrorKind::CannotCreate, SystemReason::NotFound,
+         "no such file or folder"},
+        {"TargetIsAFolder",
+         [](const fs::path& d) {
+             fs::create_directory(d / "folder.txt");
+             writeBytes(d / "folder.txt" / "inside", "inside");
+             return d / "folder.txt";
+         },
+         ErrorKind::NotAnOrdinaryFile, SystemReason::Other, "this is not an ordinary file but a folder"},
+        {"TargetIsASocket", [](const fs::path& d) { return makeSocketFile(d / "socket.txt"); }, ErrorKind::NotAnOrdinaryFile,
+         SystemReason::Other, "this is not an ordinary file but a socket"},
+        {"NameTooLong", [](const fs::path& d) { return d / std::string(300, 'n'); }, ErrorKind::CannotOpen, SystemReason::NameTooLong,
+         "the file name is too long"},
+        {"NulInName", [](const fs::path& d) { return d / std::string("a\0b.txt", 7); }, ErrorKind::FileNameInvalid, SystemReason::Other,
+         "the file name holds a character that file names cannot hold"},
+        {"LinksInALoop",
+         [](const fs::path& d) {
+             fs::create_symlink("loop-b.txt", d / "loop-a.txt");
+             fs::create_symlink("loop-a.txt", d / "loop-b.txt");
+             return d / "loop-a.txt";
+         },
+         ErrorKind::CannotOpen, SystemReason::TooManyLinks, "too many symbolic links"},
+        {"WriteProtectedFile",
+         [](const fs::path& d) {
+             ::chmod((d / kKeptFile).c_str(), 0444);
+             return d / kKeptFile;
+         },
+         ErrorKind::WriteProtected, SystemReason::Other, "the file is read-only", false, true},
+        {"WriteProtectedFileInALockedFolder",
+         [](const fs::path& d) {
+             ::chmod((d / kKeptFile).c_str(), 0444);
+             ::chmod(d.c_str(), 0555);
+             return d / kKeptFile;
+         },
+         ErrorKind::WriteProtected, SystemReason::Other, "the file is read-only", false, true},
+        {"NewFileInALockedFolder",
+         [](const fs::path& d) {
+             ::chmod(d.c_str(), 0555);
+             return d / "new.txt";
+         },
+         ErrorKind::CannotCreate, SystemReason::AccessDenied, "permission denied", false, true},
+    };
+}
+
+}  // namespace quorl::testing
