@@ -11,6 +11,6 @@ int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);  // as given, before Qt sees them
     QCoreApplication app(argc, argv);
-    quorl::translations::install(app, quorl::translations::QtsOwn::No);
+    quorl::translations::install(app, quorl::translations::Catalogue::Commands);
     return quorl::runQuorl2Html(arguments, std::cin, std::cout, std::cerr);
 }

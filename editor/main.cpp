@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
 #endif
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORL_APP_ID));
-    quorl::translations::install(app, quorl::translations::QtsOwn::Yes);
+    quorl::translations::install(app, quorl::translations::Catalogue::Window);
     QtPlatformDialogs dialogs;
     Form1 form(dialogs, pictureFolder(QCoreApplication::applicationDirPath()));
     form.show();

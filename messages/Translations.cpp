@@ -8,24 +8,39 @@
 namespace quorl::translations {
 namespace {
 
-// Loads catalogue `name` for the system's languages from `folder` and installs it into
-// `app`, which owns it from then on; nothing when there is none for them.
-void installCatalogue(QCoreApplication& app, const QString& name, const QString& folder)
+// Loads catalogue `name` for `locale` from `folder` and installs it into `app`, which owns it
+// from then on. Nothing when there is none for the locale.
+QTranslator* installCatalogue(QCoreApplication& app, const QLocale& locale, const QString& name, const QString& folder)
 {
     auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale::system(), name, QStringLiteral("_"), folder))
-        QCoreApplication::installTranslator(translator);
-    else
+    if (!translator->load(locale, name, QStringLiteral("_"), folder)) {
         delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
 }
 
 }  // namespace
 
-void install(QCoreApplication& app, QtsOwn qtsOwn)
+QList<QTranslator*> install(QCoreApplication& app, Catalogue catalogue, const QStringList& languages)
 {
-    if (qtsOwn == QtsOwn::Yes)
-        installCatalogue(app, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    installCatalogue(app, QStringLiteral("quorltohtml"), QStringLiteral(":/i18n"));
+    const QString name = catalogue == Catalogue::Window ? QStringLiteral("quorltohtml") : QStringLiteral("quorltohtml-commands");
+    for (const QString& language : languages) {
+        const QLocale locale(language);
+        if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+            return {};  // the texts as they are written
+        QTranslator* own = installCatalogue(app, locale, name, QStringLiteral(":/i18n"));
+        if (!own)
+            continue;
+        QList<QTranslator*> installed{own};
+        if (catalogue == Catalogue::Window) {
+            if (QTranslator* qts = installCatalogue(app, locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                installed << qts;
+        }
+        return installed;
+    }
+    return {};
 }
 
 }  // namespace quorl::translations

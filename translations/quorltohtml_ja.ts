@@ -1,4 +1,330 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ja_JP" sourcelanguage="en">
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>ErrorText</name>
+    <message>
+        <source>no such file or folder</source>
+        <translation>ファイルまたはフォルダーがありません</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>ディスクが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>the file name is too long</source>
+        <translation>ファイル名が長すぎます</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>パスの途中にフォルダーでないものがあります</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>too many symbolic links</source>
+        <translation>シンボリックリンクが多すぎます</translation>
+    </message>
+    <message>
+        <source>another program is using the file</source>
+        <translation>別のプログラムがファイルを使用中です</translation>
+    </message>
+    <message>
+        <source>the disk or device failed</source>
+        <translation>ディスクまたはデバイスでエラーが起きました</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>システムエラー %1 が起きました</translation>
+    </message>
+    <message>
+        <source>song title</source>
+        <translation>曲名</translation>
+    </message>
+    <message>
+        <source>character</source>
+        <translation>キャラ</translation>
+    </message>
+    <message>
+        <source>part</source>
+        <translation>パート</translation>
+    </message>
+    <message>
+        <source>the chart&apos;s table after the info block</source>
+        <translation>情報欄の後の譜面の表</translation>
+    </message>
+    <message>
+        <source>the closing line of the table</source>
+        <translation>表を閉じる行</translation>
+    </message>
+    <message>
+        <source>the footer line</source>
+        <translation>フッター行</translation>
+    </message>
+    <message>
+        <source>the spacer row of measure %1, or the closing line</source>
+        <translation>第 %1 小節の区切り行か、表を閉じる行</translation>
+    </message>
+    <message>
+        <source>the spacer row of measure %1, or the one that closes the column</source>
+        <translation>第 %1 小節の区切り行か、列を閉じる区切り行</translation>
+    </message>
+    <message>
+        <source>the spacer row that closes the column after measure %1</source>
+        <translation>第 %1 小節の後で列を閉じる区切り行</translation>
+    </message>
+    <message>
+        <source>the band break after measure %1</source>
+        <translation>第 %1 小節の後の段の区切り</translation>
+    </message>
+    <message>
+        <source>the column break after measure %1</source>
+        <translation>第 %1 小節の後の列の区切り</translation>
+    </message>
+    <message>
+        <source>the first step row of measure %1</source>
+        <translation>第 %1 小節の最初のステップ行</translation>
+    </message>
+    <message>
+        <source>the first step row of measure %1, or the closing line of the table</source>
+        <translation>第 %1 小節の最初のステップ行か、表を閉じる行</translation>
+    </message>
+    <message>
+        <source>step %1 of measure %2</source>
+        <translation>第 %2 小節のステップ %1</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>何もありません</translation>
+    </message>
+    <message>
+        <source>an empty line</source>
+        <translation>空行</translation>
+    </message>
+    <message>
+        <source>other text</source>
+        <translation>ほかのテキスト</translation>
+    </message>
+    <message>
+        <source>the file name is empty</source>
+        <translation>ファイル名が空です</translation>
+    </message>
+    <message>
+        <source>the file name holds a character that file names cannot hold</source>
+        <translation>ファイル名に使えない文字が含まれています</translation>
+    </message>
+    <message>
+        <source>this is not an ordinary file but a folder</source>
+        <translation>これは通常のファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>this is not an ordinary file but a device</source>
+        <translation>これは通常のファイルではなくデバイスです</translation>
+    </message>
+    <message>
+        <source>this is not an ordinary file but a named pipe</source>
+        <translation>これは通常のファイルではなく名前付きパイプです</translation>
+    </message>
+    <message>
+        <source>this is not an ordinary file but a socket</source>
+        <translation>これは通常のファイルではなくソケットです</translation>
+    </message>
+    <message>
+        <source>this is not an ordinary file</source>
+        <translation>これは通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>the file holds %1 bytes, more than the %2 (%3 MiB) this program reads</source>
+        <translation>ファイルが %1 バイトあり、このプログラムが読み込める %2 バイト (%3 MiB) を超えています</translation>
+    </message>
+    <message>
+        <source>the input gives more than the %1 bytes (%2 MiB) this program reads</source>
+        <translation>入力がこのプログラムの読み込める %1 バイト (%2 MiB) を超えています</translation>
+    </message>
+    <message>
+        <source>cannot open the file: %1</source>
+        <translation>ファイルを開けません: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the file: %1</source>
+        <translation>ファイルを読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>cannot create a file in the folder %1: %2</source>
+        <translation>フォルダー %1 にファイルを作成できません: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the file: %1</source>
+        <translation>ファイルに書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the file to disk: %1</source>
+        <translation>ファイルをディスクに書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>cannot set the file&apos;s permissions: %1</source>
+        <translation>ファイルのアクセス権を設定できません: %1</translation>
+    </message>
+    <message>
+        <source>cannot replace the file: %1</source>
+        <translation>ファイルを置き換えられません: %1</translation>
+    </message>
+    <message>
+        <source>the file is read-only: you may not write it</source>
+        <translation>ファイルは読み取り専用で、書き込む権限がありません</translation>
+    </message>
+    <message>
+        <source>the folder allows no new files, so the file was being rewritten in place, and it may now be incomplete: %1</source>
+        <translation>フォルダーに新しいファイルを作れないためファイルをその場で書き換えていましたが、失敗しました。内容が不完全になっているおそれがあります: %1</translation>
+    </message>
+    <message>
+        <source>the file was written, but its folder could not be flushed to disk, so a power cut now could bring back the old file: %1</source>
+        <translation>ファイルは書き込みましたが、フォルダーをディスクに反映できませんでした。いま停電すると元のファイルに戻るおそれがあります: %1</translation>
+    </message>
+    <message>
+        <source>this is the input file %1 itself; it is not replaced</source>
+        <translation>入力ファイル %1 そのものなので、置き換えません</translation>
+    </message>
+    <message>
+        <source>this is a chart file, which a page does not replace (to convert several charts, name a folder with -d)</source>
+        <translation>これは譜面ファイルなので、ページで置き換えません (複数の譜面を変換するには -d でフォルダーを指定してください)</translation>
+    </message>
+    <message>
+        <source>this is a chart page, which a chart file does not replace (to convert several pages, name a folder with -d)</source>
+        <translation>これは譜面ページなので、譜面ファイルで置き換えません (複数のページを変換するには -d でフォルダーを指定してください)</translation>
+    </message>
+    <message>
+        <source>the texts read as Shift_JIS but look like UTF-8; if the file was saved as UTF-8, convert it with iconv -f UTF-8 -t CP932</source>
+        <translation>テキストは Shift_JIS として読めましたが、UTF-8 のようです。UTF-8 で保存したファイルなら iconv -f UTF-8 -t CP932 で変換してください</translation>
+    </message>
+    <message>
+        <source>a chart file needs at least 4 lines (song, character, part and measure count), this one has %1</source>
+        <translation>譜面ファイルには 4 行 (曲名、キャラ、パート、小節数) 以上が必要ですが、このファイルは %1 行です</translation>
+    </message>
+    <message>
+        <source>a chart holds at most %1 measures, this file has %2 measure lines</source>
+        <translation>譜面は %1 小節までですが、このファイルには小節の行が %2 行あります</translation>
+    </message>
+    <message>
+        <source>this line holds bytes that are not Shift_JIS (code page 932) text; the file looks like UTF-8: convert it with iconv -f UTF-8 -t CP932</source>
+        <translation>この行には Shift_JIS (コードページ 932) の文字でないバイトがあります。ファイルは UTF-8 のようです。iconv -f UTF-8 -t CP932 で変換してください</translation>
+    </message>
+    <message>
+        <source>this line holds bytes that are not Shift_JIS (code page 932) text</source>
+        <translation>この行には Shift_JIS (コードページ 932) の文字でないバイトがあります</translation>
+    </message>
+    <message>
+        <source>the measure count must be a whole number, this line holds &quot;%1&quot;</source>
+        <translation>小節数は整数でなければなりませんが、この行は「%1」です</translation>
+    </message>
+    <message>
+        <source>the measure count must lie between %1 and %2, this line holds %3</source>
+        <translation>小節数は %1 から %2 まででなければなりませんが、この行は %3 です</translation>
+    </message>
+    <message>
+        <source>a measure line needs 16 digits, this one has %1</source>
+        <translation>小節の行には数字が 16 桁必要ですが、この行は %1 桁です</translation>
+    </message>
+    <message>
+        <source>a measure line must begin with 16 digits 0 to 9, character %1 is &quot;%2&quot;</source>
+        <translation>小節の行は 0 から 9 の数字 16 桁で始まる必要がありますが、%1 文字目が「%2」です</translation>
+    </message>
+    <message>
+        <source>the %1 holds a line end, which a chart file cannot hold</source>
+        <translation>%1に改行があります。改行は譜面ファイルに書けません</translation>
+    </message>
+    <message>
+        <source>the %1 holds the character %2, which a Shift_JIS chart file cannot hold</source>
+        <translation>%1に文字 %2 があります。この文字は Shift_JIS の譜面ファイルに書けません</translation>
+    </message>
+    <message>
+        <source>this is not a chart page: no line begins with 曲： (the info block)</source>
+        <translation>譜面ページではありません: 曲： で始まる行 (情報欄) がありません</translation>
+    </message>
+    <message>
+        <source>the info block must read 曲：…&lt;BR&gt;キャラ：…&lt;BR&gt;パート：…&lt;BR&gt;&lt;BR&gt;</source>
+        <translation>情報欄は 曲：…&lt;BR&gt;キャラ：…&lt;BR&gt;パート：…&lt;BR&gt;&lt;BR&gt; の形でなければなりません</translation>
+    </message>
+    <message>
+        <source>the page ends where it should have %1</source>
+        <translation>%1があるはずの所でページが終わっています</translation>
+    </message>
+    <message>
+        <source>expected %1, this line holds %2</source>
+        <translation>%1があるはずですが、この行は %2 です</translation>
+    </message>
+    <message>
+        <source>nothing may follow the footer line, this line holds %1</source>
+        <translation>フッター行の後には何も書けませんが、この行は %1 です</translation>
+    </message>
+    <message>
+        <source>a chart holds at most %1 measures, this page draws more</source>
+        <translation>譜面は %1 小節までですが、このページにはそれより多くの小節があります</translation>
+    </message>
+    <message>
+        <source>measure %1 is cut short: the page ends after %2 of its 16 steps</source>
+        <translation>第 %1 小節が途中で切れています: 16 ステップのうち %2 ステップでページが終わっています</translation>
+    </message>
+    <message>
+        <source>measure %1 is cut short: it has %2 of its 16 steps</source>
+        <translation>第 %1 小節が途中で切れています: 16 ステップのうち %2 ステップしかありません</translation>
+    </message>
+    <message>
+        <source>measure %1 is cut short: the page ends inside its step %2</source>
+        <translation>第 %1 小節が途中で切れています: ステップ %2 の行の途中でページが終わっています</translation>
+    </message>
+    <message>
+        <source>step 1 of measure %1 is none of the five step rows (with the measure&apos;s frame cells on both sides)</source>
+        <translation>第 %1 小節のステップ 1 は 5 種類のステップ行のどれでもありません (両側に小節の枠のセルが必要です)</translation>
+    </message>
+    <message>
+        <source>step %1 of measure %2 is none of the five step rows</source>
+        <translation>第 %2 小節のステップ %1 は 5 種類のステップ行のどれでもありません</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>不明なエラーです</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open the chart %1</source>
+        <translation>譜面 %1 を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Cannot save the chart to %1</source>
+        <translation>譜面を %1 に保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The chart was saved to %1.</source>
+        <translation>譜面を %1 に保存しました。</translation>
+    </message>
+    <message>
+        <source>Cannot export the page to %1</source>
+        <translation>ページを %1 に書き出せませんでした。</translation>
+    </message>
+    <message>
+        <source>The page was exported to %1.</source>
+        <translation>ページを %1 に書き出しました。</translation>
+    </message>
+</context>
 </TS>

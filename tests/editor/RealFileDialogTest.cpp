@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "EditorFixture.h"
+#include "InstalledLanguage.h"
 #include "QtPlatformDialogs.h"
 #include "chart/ChartText.h"
 #include "html/HtmlPage.h"
@@ -34,6 +35,7 @@ protected:
         QStringList filterDescriptions;
         QStringList appliedPatterns;
         QString startName;
+        QString title;
     };
 
     // Clicks `button`; when its file dialog shows, types `name` into it and presses Return.
@@ -50,6 +52,7 @@ protected:
             if (!dialog)
                 return;
             poll.stop();
+            seen.title = dialog->windowTitle();
             auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
             for (int i = 0; types && i < types->count(); ++i)
                 seen.filterDescriptions << types->itemText(i);
@@ -123,6 +126,20 @@ TEST_F(RealFileDialog, SavesOpensAndExportsAChartTypedIntoTheWindow)
     EXPECT_EQ(nextSave.startName, "typed.html") << "the Save dialog opens with the page's name";
     expectWindowActive();
     EXPECT_TRUE(form->keyPreview());
+}
+
+// Qt's own dialog in the user's language, from Qt's catalogue.
+TEST_F(RealFileDialog, SpeaksJapaneseUnderAJapaneseLocale)
+{
+    const InstalledLanguage japanese({"ja-JP"});
+    writeBytes(dir / "song.txt", "\r\n\r\n\r\n 2 \r\n");
+
+    const SeenDialog open = clickAndChoose("cmdOpen", QString::fromStdString((dir / "song.txt").string()));
+    const SeenDialog save = clickAndChoose("cmdSave", QString::fromStdString((dir / "song.txt").string()));
+
+    EXPECT_EQ(open.title, "開く");
+    EXPECT_EQ(save.title, "名前を付けて保存");
+    EXPECT_EQ(open.filterDescriptions, (QStringList{"テキストファイル(*.txt)", "すべてのファイル(*.*)"})) << "the filters are the program's own";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <algorithm>
 
 extern char** environ;
 
@@ -55,16 +56,17 @@ struct ProgramRun {
     std::string err;
 };
 
-// What a program reads on its standard input.
-struct ProgramInput {
-    std::string bytes;    // given whole, then the end of the input
-    bool endless = false; // lines of "y" for as long as the program reads them, as `yes |`
+// How a program runs: what it reads on its standard input, and its environment.
+struct RunOptions {
+    std::string bytes;     // given whole, then the end of the input
+    bool endless = false;  // lines of "y" for as long as the program reads them, as `yes |`
+    std::vector<std::string> environment;  // "NAME=value" in place of this process's own
 };
 
 // Runs `program` to its end with pipes for its standard input, output and error, and gives
 // what it said. A run that has not ended after `timeoutSeconds` is killed, so that a program
 // that blocks fails the test instead of hanging it.
-inline ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments, const ProgramInput& input = {},
+inline ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments, const RunOptions& input = {},
                              unsigned timeoutSeconds = 30)
 {
     // The program may stop reading before the input ends: that is its answer, not this one's end.
@@ -82,8 +84,20 @@ inline ProgramRun runProgram(const std::string& program, const std::vector<std::
     posix_spawn_file_actions_adddup2(&files, in[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&files, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&files, err[1], STDERR_FILENO);
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable; ++variable)
+        environment.emplace_back(*variable);
+    for (const std::string& setting : input.environment) {
+        const std::string name = setting.substr(0, setting.find('=') + 1);
+        std::erase_if(environment, [&](const std::string& v) { return v.rfind(name, 0) == 0; });
+        environment.push_back(setting);
+    }
+    std::vector<char*> envp;
+    for (std::string& variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), environ);
+    const int rc = posix_spawn(&pid, program.c_str(), &files, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&files);
     ::close(in[0]);
     ::close(out[1]);
