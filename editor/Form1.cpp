@@ -6,9 +6,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QTextStream>
 #include <QWindow>
 
+#include "ClientArea.h"
 #include "ImageBox.h"
 #include "KeyCodes.h"
 
@@ -71,6 +77,7 @@ Form1::Form1(PlatformDialogs& dialogs, const QString& pictureFolder, QWidget* pa
 {
     setWindowTitle(QStringLiteral("QuorltoHTML 譜面入力簡易エディタ"));
     setFixedSize(kClientWidth, kClientHeight);
+    createClientArea();
     createControls();
     arrangeTabOrder();
     Form_Load(pictureFolder);
@@ -78,7 +85,13 @@ Form1::Form1(PlatformDialogs& dialogs, const QString& pictureFolder, QWidget* pa
     connect(qApp, &QApplication::focusChanged, this, &Form1::onFocusChanged);
     create();
     windowHandle()->installEventFilter(this);
+    connect(windowHandle(), &QWindow::screenChanged, this, &Form1::fitTheScreen);
     picF[0]->setFocus();
+}
+
+Form1::~Form1()
+{
+    disconnect(qApp, &QApplication::focusChanged, this, &Form1::onFocusChanged);
 }
 
 int Form1::rowTop(int row)
@@ -86,12 +99,64 @@ int Form1::rowTop(int row)
     return kFirstRowTop + kRowHeight * row + kMiddleBarHeight * (row / quorl::kStepsPerMeasure);
 }
 
+// The controls stand on a client area of their own inside a scroll area, which shows no frame
+// and no scroll bar while the window fits its screen.
+void Form1::createClientArea()
+{
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setObjectName(QStringLiteral("clientScrollArea"));
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    client_ = new ClientArea;
+    client_->setObjectName(QStringLiteral("clientArea"));
+    client_->setFixedSize(kClientWidth, kClientHeight);
+    scrollArea_->setWidget(client_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrollArea_);
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    fitTheScreen();
+}
+
+// A window of fixed size where the screen has room for it, as the window has always been. On a
+// screen too small for it (a laptop at 200 %, say) it shrinks to what the screen has room for
+// and the client area scrolls, so that every row and control can still be reached.
+void Form1::fitTheScreen()
+{
+    const QScreen* screen = windowHandle() ? windowHandle()->screen() : nullptr;
+    if (!screen)
+        return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize room = screen->availableGeometry().size() - frame;
+    const QSize client(kClientWidth, kClientHeight);
+    const bool fits = room.width() >= client.width() && room.height() >= client.height();
+    const Qt::ScrollBarPolicy bars = fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    scrollArea_->setHorizontalScrollBarPolicy(bars);
+    scrollArea_->setVerticalScrollBarPolicy(bars);
+    if (fits) {
+        setFixedSize(client);
+        return;
+    }
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    setMinimumSize(4 * bar, 4 * bar);
+    setMaximumSize(client + QSize(bar, bar));
+    resize(room.boundedTo(client + QSize(bar, bar)));
+    if (!screen->availableGeometry().contains(frameGeometry().topLeft()))
+        move(screen->availableGeometry().topLeft());
+}
+
 void Form1::createControls()
 {
     for (std::size_t i = 0; i < picBar.size(); ++i)
-        picBar[i] = place(new ImageBox(this), QStringLiteral("picBar%1").arg(i), QRect(0, kBarTops[i], 180, 6));
+        picBar[i] = place(new ImageBox(client_), QStringLiteral("picBar%1").arg(i), QRect(0, kBarTops[i], 180, 6));
     for (int row = 0; row < quorl::kPageRows; ++row) {
-        ImageBox* box = place(new ImageBox(this), QStringLiteral("picF%1").arg(row), QRect(kRowLeft, rowTop(row), kRowWidth, kRowHeight));
+        ImageBox* box = place(new ImageBox(client_), QStringLiteral("picF%1").arg(row), QRect(kRowLeft, rowTop(row), kRowWidth, kRowHeight));
         connect(box, &ImageBox::mousePressed, this, [this, row](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF at) {
             const int Button = button == Qt::LeftButton ? 1 : button == Qt::RightButton ? 2 : button == Qt::MiddleButton ? 4 : static_cast<int>(button);
             picF_MouseDown(row, Button, quorl::keys::shiftMask(modifiers), static_cast<float>(at.x()), static_cast<float>(at.y()));
@@ -101,29 +166,29 @@ void Form1::createControls()
     QPixmap marker(kMarkerWidth, kRowHeight);
     marker.fill(QColor(kMarkerColour));
     for (std::size_t i = 0; i < picKN.size(); ++i) {
-        picKN[i] = place(new ImageBox(this), QStringLiteral("picKN%1").arg(i), QRect(kMarkerLefts[i], kFirstRowTop, kMarkerWidth, kRowHeight));
+        picKN[i] = place(new ImageBox(client_), QStringLiteral("picKN%1").arg(i), QRect(kMarkerLefts[i], kFirstRowTop, kMarkerWidth, kRowHeight));
         picKN[i]->setPicture(marker);
     }
 
     const auto label = [this](int index, const QString& caption, QRect geometry) {
-        QLabel* l = place(new QLabel(caption, this), QStringLiteral("Label1_%1").arg(index), geometry);
+        QLabel* l = place(new QLabel(caption, client_), QStringLiteral("Label1_%1").arg(index), geometry);
         l->setFont(tahoma(12));
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         Label1[static_cast<std::size_t>(index)] = l;
     };
     const auto textBox = [this](const QString& name, QRect geometry) {
-        QLineEdit* box = place(new QLineEdit(this), name, geometry);
+        QLineEdit* box = place(new QLineEdit(client_), name, geometry);
         box->setTextMargins(0, 0, 0, 0);
         keepOnOneLine(box);
         return box;
     };
     const auto button = [this](const QString& name, const QString& caption, QRect geometry) {
-        QPushButton* b = place(new QPushButton(caption, this), name, geometry);
+        QPushButton* b = place(new QPushButton(caption, client_), name, geometry);
         b->setAutoDefault(true);  // Enter presses the focused button, as Space does
         return b;
     };
     const auto counter = [this](const QString& name, QRect geometry) {
-        QLabel* l = place(new QLabel(this), name, geometry);
+        QLabel* l = place(new QLabel(client_), name, geometry);
         l->setFont(tahoma(12));
         l->setAlignment(Qt::AlignRight | Qt::AlignTop);
         return l;
@@ -199,6 +264,9 @@ void Form1::PutQuorl()
     const int top = rowTop(chart_.CursorRow);
     for (std::size_t i = 0; i < picKN.size(); ++i)
         picKN[i]->move(kMarkerLefts[i], top);
+    // Where the client area scrolls, the cursor row stays in sight as it moves.
+    if (scrollArea_->verticalScrollBar()->isVisible())
+        scrollArea_->ensureWidgetVisible(picKN[0], 0, kRowHeight);
 }
 
 void Form1::showChanges(quorl::Changed changed)

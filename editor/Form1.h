@@ -12,8 +12,10 @@
 #include "base/FileIo.h"
 #include "chart/Editing.h"
 
+class ClientArea;
 class ImageBox;
 class QLabel;
+class QScrollArea;
 class QLineEdit;
 class QPushButton;
 
@@ -32,6 +34,9 @@ public:
     // start-up reset, the first page and the counter labels. File dialogs and messages go
     // through `dialogs`, which must outlive the window.
     Form1(PlatformDialogs& dialogs, const QString& pictureFolder, QWidget* parent = nullptr);
+    // Stops following the application's focus before the controls go: QWidget's destructor
+    // moves the focus away from a text box while this part of the window is already gone.
+    ~Form1() override;
 
     // The document and its editing state. Whoever changes it from outside calls
     // showCounters() and PutQuorl() to bring the window in line.
@@ -67,10 +72,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Form_Load(const QString& pictureFolder);
+    void createClientArea();
     void createControls();
+    void fitTheScreen();
     void arrangeTabOrder();
 
     // Brings the window in line with what a rule changed: the counter labels whose counter
@@ -101,6 +109,8 @@ private:
     CommonDialog CMD;
     bool KeyPreview = true;
 
+    QScrollArea* scrollArea_ = nullptr;
+    ClientArea* client_ = nullptr;
     std::array<ImageBox*, quorl::kPageRows> picF{};
     std::array<ImageBox*, 3> picBar{};
     std::array<ImageBox*, 2> picKN{};

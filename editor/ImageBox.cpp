@@ -13,7 +13,12 @@ void ImageBox::setPicture(const QPixmap& picture)
     if (picture.cacheKey() == picture_.cacheKey())
         return;
     picture_ = picture;
-    update();
+    // The parent may draw the picture under the box as well (Form1 does, against seams): its
+    // part is repainted with the box.
+    if (parentWidget())
+        parentWidget()->update(geometry());
+    else
+        update();
 }
 
 void ImageBox::paintEvent(QPaintEvent*)

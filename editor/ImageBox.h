@@ -11,7 +11,8 @@ class ImageBox : public QWidget {
 public:
     explicit ImageBox(QWidget* parent = nullptr);
 
-    // Shows `picture`; repaints only when it differs from the picture shown.
+    // Shows `picture`; repaints (with what the parent draws beneath) only when it differs from
+    // the picture shown.
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return picture_; }
 

@@ -141,5 +141,25 @@ TEST_F(FocusProtocol, APastedLineEndIsTakenOutOfATextBox)
     EXPECT_EQ(box->text(), "abcde");
 }
 
+// Closing the program destroys a window that is shown, with the focus wherever the user
+// left it. The focus leaves the text box while the window is being destroyed; nothing of the
+// window may be used then (the sanitizer build catches it if it is).
+TEST(WindowLifetime, EndsCleanlyWhileShownWithTheFocusInATextBox)
+{
+    ScriptedDialogs dialogs;
+    auto form = std::make_unique<Form1>(dialogs, QCoreApplication::applicationDirPath() + "/pic");
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* song = findControl<QLineEdit>(*form, "txtSong");
+    song->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == song; }, 2000));
+    ASSERT_FALSE(form->keyPreview());
+
+    form.reset();
+
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}
+
 }  // namespace
 }  // namespace quorl::testing

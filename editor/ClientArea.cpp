@@ -1,0 +1,23 @@
+#include "ClientArea.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "ImageBox.h"
+
+ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {}
+
+void ClientArea::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const qreal scale = devicePixelRatioF();
+    painter.scale(1 / scale, 1 / scale);  // from here on, device pixels
+    const auto edge = [scale](int logical) { return qRound(logical * scale); };
+    for (const ImageBox* box : findChildren<ImageBox*>(Qt::FindDirectChildrenOnly)) {
+        const QRect place = box->geometry();
+        if (!place.intersects(event->rect()) || !box->isVisible())
+            continue;
+        const QRect device(QPoint(edge(place.left()), edge(place.top())), QPoint(edge(place.right() + 1) - 1, edge(place.bottom() + 1) - 1));
+        painter.drawPixmap(device, box->picture());
+    }
+}
