@@ -3,6 +3,17 @@
 
 namespace quorl {
 
+std::filesystem::path pathFromUtf8(std::string_view name)
+{
+    return std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
+std::string utf8Name(const std::filesystem::path& path)
+{
+    const std::u8string name = path.u8string();
+    return std::string(name.begin(), name.end());
+}
+
 Result<std::string> readWholeStream(std::istream& in, std::uint64_t sizeLimit)
 {
     std::string content;

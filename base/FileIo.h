@@ -58,6 +58,12 @@ struct Written {
 // text editors do, and a failure on the way says that it may now be incomplete.
 [[nodiscard]] Result<Written> writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
+// The path of a file name written in UTF-8, as the commands take them from the command line.
+std::filesystem::path pathFromUtf8(std::string_view name);
+
+// A path written in UTF-8, for messages.
+std::string utf8Name(const std::filesystem::path& path);
+
 // Whether `a` and `b` name the same existing file, however named (links, other paths).
 bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 

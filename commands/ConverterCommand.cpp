@@ -90,7 +90,8 @@ public:
     {
         const bool fromStandardInput = input == kStandardStream;
         const QString inputName = fromStandardInput ? CommandText::standardInput() : QString::fromStdString(input);
-        const Result<std::string> bytes = fromStandardInput ? readWholeStream(in_) : readWholeFile(input, Readable::FilesAndStreams);
+        const fs::path inputPath = pathFromUtf8(input);
+        const Result<std::string> bytes = fromStandardInput ? readWholeStream(in_) : readWholeFile(inputPath, Readable::FilesAndStreams);
         if (!bytes)
             return fail(inputName, bytes.error());
         const Result<Converted> converted = command_.convert(bytes.value());
@@ -102,17 +103,18 @@ public:
         if (output == kStandardStream)
             return writeToStandardOutput(converted.value().bytes);
         const QString outputName = QString::fromStdString(output);
-        if (!fromStandardInput && sameFile(input, output)) {
+        const fs::path outputPath = pathFromUtf8(output);
+        if (!fromStandardInput && sameFile(inputPath, outputPath)) {
             Error same{ErrorKind::OutputIsInput};
             same.text = input;
             return fail(outputName, same);
         }
-        if (isOrdinaryFile(output)) {
-            const Result<std::string> existing = readWholeFile(output);
+        if (isOrdinaryFile(outputPath)) {
+            const Result<std::string> existing = readWholeFile(outputPath);
             if (existing && command_.readsAsInput(existing.value()))
                 return fail(outputName, Error{command_.outputRefusal});
         }
-        const Result<Written> written = writeWholeFile(output, converted.value().bytes);
+        const Result<Written> written = writeWholeFile(outputPath, converted.value().bytes);
         if (!written)
             return fail(outputName, written.error());
         if (written.value().warning)
@@ -199,7 +201,7 @@ int runConverter(const ConverterCommand& command, std::span<const std::string> a
         if (file == kStandardStream)
             return usage(CommandText::standardInputIntoAFolder());
     }
-    const fs::path folder(*parsed.outputFolder);
+    const fs::path folder = pathFromUtf8(*parsed.outputFolder);
     std::error_code ignored;
     if (!fs::is_directory(folder, ignored)) {
         err << command.program << ": " << *parsed.outputFolder << ": " << CommandText::notAFolder().toStdString() << '\n';
@@ -207,8 +209,8 @@ int runConverter(const ConverterCommand& command, std::span<const std::string> a
     }
     int status = kExitDone;
     for (const std::string& file : parsed.files) {
-        const fs::path output = folder / fs::path(file).filename().replace_extension(command.outputExtension);
-        if (conversion.run(file, output.string()) != kExitDone)
+        const fs::path output = folder / pathFromUtf8(file).filename().replace_extension(command.outputExtension);
+        if (conversion.run(file, utf8Name(output)) != kExitDone)
             status = kExitFailure;
     }
     return status;

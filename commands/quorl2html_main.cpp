@@ -1,16 +1,7 @@
-#include <QCoreApplication>
-
-#include <iostream>
-#include <string>
-#include <vector>
-
+#include "commands/ProgramMain.h"
 #include "commands/Quorl2Html.h"
-#include "messages/Translations.h"
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);  // as given, before Qt sees them
-    QCoreApplication app(argc, argv);
-    quorl::translations::install(app, quorl::translations::Catalogue::Commands);
-    return quorl::runQuorl2Html(arguments, std::cin, std::cout, std::cerr);
+    return quorl::runCommandLine(argc, argv, quorl::runQuorl2Html);
 }

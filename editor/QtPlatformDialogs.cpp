@@ -11,7 +11,13 @@ std::optional<QString> QtPlatformDialogs::chooseFile(QWidget* parent, FileDialog
 {
     QFileDialog dialog(parent);
     // The user chose the file in a save dialog: it is replaced without a second question.
-    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails | QFileDialog::DontConfirmOverwrite);
+    QFileDialog::Options options = QFileDialog::HideNameFilterDetails | QFileDialog::DontConfirmOverwrite;
+#ifndef _WIN32
+    // Qt's own dialog, alike on every Linux desktop; Windows users get the system's common
+    // dialog, which they know from every other program.
+    options |= QFileDialog::DontUseNativeDialog;
+#endif
+    dialog.setOptions(options);
     dialog.setNameFilters(qtNameFilters(filterList));
     if (kind == FileDialogKind::Open) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);

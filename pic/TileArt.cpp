@@ -1,5 +1,6 @@
 #include "TileArt.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <stdexcept>
@@ -86,21 +87,135 @@ Raster measureBar()
     return bar;
 }
 
+namespace {
+
+// The icon, on a 128 × 128 canvas: the dark row background with rounded corners, and a note
+// in each lane, stepping down the lanes as on the page.
+struct IconShape {
+    double x, y, width, height, radius;
+    std::uint32_t rgb;
+};
+
+std::vector<IconShape> iconShapes()
+{
+    std::vector<IconShape> shapes = {{0, 0, 128, 128, 16, kRowBackground}};
+    for (int lane = 1; lane <= 4; ++lane)
+        shapes.push_back({16.0 + 24 * (lane - 1), 18.0 + 24 * (lane - 1), 24, 20, 3, laneColour(lane)});
+    return shapes;
+}
+
+bool insideShape(const IconShape& s, double x, double y)
+{
+    if (x < s.x || y < s.y || x >= s.x + s.width || y >= s.y + s.height)
+        return false;
+    // Outside the rounded corners: farther than the radius from the corner circles' centres.
+    const double cx = std::clamp(x, s.x + s.radius, s.x + s.width - s.radius);
+    const double cy = std::clamp(y, s.y + s.radius, s.y + s.height - s.radius);
+    return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= s.radius * s.radius;
+}
+
+// The icon at `size` pixels as 0xAARRGGBB, top row first: each pixel sampled 4 × 4 times, so
+// that edges and corners are smooth at the small sizes too.
+std::vector<std::uint32_t> iconPixels(int size)
+{
+    const std::vector<IconShape> shapes = iconShapes();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size * size));
+    constexpr int kSamples = 4;
+    for (int py = 0; py < size; ++py) {
+        for (int px = 0; px < size; ++px) {
+            double red = 0, green = 0, blue = 0, alpha = 0;
+            for (int sy = 0; sy < kSamples; ++sy) {
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    const double x = (px + (sx + 0.5) / kSamples) * 128.0 / size;
+                    const double y = (py + (sy + 0.5) / kSamples) * 128.0 / size;
+                    for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) {
+                        if (insideShape(*shape, x, y)) {
+                            red += (shape->rgb >> 16) & 0xFF, green += (shape->rgb >> 8) & 0xFF, blue += shape->rgb & 0xFF;
+                            alpha += 1;
+                            break;
+                        }
+                    }
+                }
+            }
+            if (alpha == 0)
+                continue;
+            const auto channel = [&](double sum) { return static_cast<std::uint32_t>(sum / alpha + 0.5); };
+            const auto opacity = static_cast<std::uint32_t>(alpha * 255 / (kSamples * kSamples) + 0.5);
+            pixels[static_cast<std::size_t>(py * size + px)] = (opacity << 24) | (channel(red) << 16) | (channel(green) << 8) | channel(blue);
+        }
+    }
+    return pixels;
+}
+
+void put16(std::string& out, std::uint32_t v)
+{
+    out += static_cast<char>(v & 0xFF);
+    out += static_cast<char>((v >> 8) & 0xFF);
+}
+
+void put32(std::string& out, std::uint32_t v)
+{
+    put16(out, v & 0xFFFF);
+    put16(out, v >> 16);
+}
+
+}  // namespace
+
 std::string iconSvg()
 {
-    char background[8];
-    std::snprintf(background, sizeof background, "#%06X", kRowBackground);
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"128\" height=\"128\" viewBox=\"0 0 128 128\">\n"
-                      "  <rect width=\"128\" height=\"128\" rx=\"16\" fill=\"" +
-                      std::string(background) + "\"/>\n";
-    for (int lane = 1; lane <= 4; ++lane) {
-        char note[160];
-        std::snprintf(note, sizeof note, "  <rect x=\"%d\" y=\"%d\" width=\"24\" height=\"20\" rx=\"3\" fill=\"#%06X\"/>\n", 16 + 24 * (lane - 1),
-                      18 + 24 * (lane - 1), laneColour(lane));
-        svg += note;
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"128\" height=\"128\" viewBox=\"0 0 128 128\">\n";
+    for (const IconShape& s : iconShapes()) {
+        char rect[200];
+        std::snprintf(rect, sizeof rect, "  <rect x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\" rx=\"%g\" fill=\"#%06X\"/>\n", s.x, s.y, s.width,
+                      s.height, s.radius, s.rgb);
+        svg += rect;
     }
     svg += "</svg>\n";
     return svg;
+}
+
+std::string iconIco()
+{
+    const std::vector<int> sizes = {16, 24, 32, 48, 64, 256};
+    std::vector<std::string> images;
+    for (const int size : sizes) {
+        // A 32-bit BMP without its file header, twice as tall as the picture (colour, then the
+        // mask, which the alpha makes unused), bottom row first.
+        std::string dib;
+        put32(dib, 40);
+        put32(dib, static_cast<std::uint32_t>(size));
+        put32(dib, static_cast<std::uint32_t>(size * 2));
+        put16(dib, 1);
+        put16(dib, 32);
+        for (int i = 0; i < 6; ++i)
+            put32(dib, 0);
+        const std::vector<std::uint32_t> pixels = iconPixels(size);
+        for (int y = size - 1; y >= 0; --y)
+            for (int x = 0; x < size; ++x)
+                put32(dib, pixels[static_cast<std::size_t>(y * size + x)]);
+        const int maskRow = (size + 31) / 32 * 4;
+        dib.append(static_cast<std::size_t>(maskRow * size), '\0');
+        images.push_back(std::move(dib));
+    }
+    std::string ico;
+    put16(ico, 0);
+    put16(ico, 1);  // an icon
+    put16(ico, static_cast<std::uint32_t>(sizes.size()));
+    std::uint32_t offset = static_cast<std::uint32_t>(6 + 16 * sizes.size());
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        ico += static_cast<char>(sizes[i] == 256 ? 0 : sizes[i]);  // 0 stands for 256
+        ico += static_cast<char>(sizes[i] == 256 ? 0 : sizes[i]);
+        ico += '\0';
+        ico += '\0';
+        put16(ico, 1);
+        put16(ico, 32);
+        put32(ico, static_cast<std::uint32_t>(images[i].size()));
+        put32(ico, offset);
+        offset += static_cast<std::uint32_t>(images[i].size());
+    }
+    for (const std::string& image : images)
+        ico += image;
+    return ico;
 }
 
 std::string encodeBmp(const Raster& raster)

@@ -41,6 +41,9 @@ Raster measureBar();
 // as on the page, in the lanes' colours.
 std::string iconSvg();
 
+// The same icon as a Windows .ico file, at the sizes Windows shows (16 to 256 pixels).
+std::string iconIco();
+
 // A 24-bit uncompressed BMP file of `raster`.
 std::string encodeBmp(const Raster& raster);
 

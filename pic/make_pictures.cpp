@@ -1,4 +1,5 @@
-// Writes the step tiles 0.bmp to 4.bmp and bar.bmp into PICTURE_FOLDER, and the icon to ICON.svg.
+// Writes the step tiles 0.bmp to 4.bmp and bar.bmp into PICTURE_FOLDER, the icon to ICON.svg,
+// and the same icon to ICON.ico when it is named.
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -21,8 +22,8 @@ bool writeFile(const std::string& path, const std::string& bytes)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: make_pictures PICTURE_FOLDER ICON.svg\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "usage: make_pictures PICTURE_FOLDER ICON.svg [ICON.ico]\n";
         return 2;
     }
     const std::string folder = argv[1];
@@ -31,5 +32,7 @@ int main(int argc, char** argv)
         ok &= writeFile(folder + "/" + std::to_string(value) + ".bmp", quorl::pic::encodeBmp(quorl::pic::stepTile(value)));
     ok &= writeFile(folder + "/bar.bmp", quorl::pic::encodeBmp(quorl::pic::measureBar()));
     ok &= writeFile(argv[2], quorl::pic::iconSvg());
+    if (argc == 4)
+        ok &= writeFile(argv[3], quorl::pic::iconIco());
     return ok ? 0 : 1;
 }

@@ -55,6 +55,20 @@ TEST(Cp932, DecodesAndRefusesBytesThatAreNotCp932)
     EXPECT_EQ(cp932::decode("ok\x8B"), std::nullopt) << "a lead byte cut off at the end";
 }
 
+// Windows reads five single bytes that are no characters of CP932 as code points of its own
+// (80 as U+0080, A0 and FD to FF as U+F8F0 to U+F8F3; Wine only the first). The program refuses
+// them on every system, as glibc's converter does: no chart file holds them, and a file that
+// does is more likely no chart file at all.
+bool isWindowsOnlyByte(unsigned char byte)
+{
+    return byte == 0x80 || byte == 0xA0 || byte >= 0xFD;
+}
+
+bool isWindowsOnlyCodePoint(char32_t codePoint)
+{
+    return codePoint == 0x80 || (codePoint >= 0xF8F0 && codePoint <= 0xF8F3);
+}
+
 std::string hex(std::string_view bytes)
 {
     std::string text;
@@ -75,7 +89,10 @@ TEST(Cp932, ReadsEveryByteAndPairAsTheSystemDoes)
     int differences = 0;
     for (int first = 0x01; first <= 0xFF; ++first) {
         const char one = static_cast<char>(first);
-        if (cp932::decodeCharacter(std::string_view(&one, 1)) != testing::system932::decode(std::string_view(&one, 1))) {
+        const std::optional<char32_t> alone = cp932::decodeCharacter(std::string_view(&one, 1));
+        if (isWindowsOnlyByte(static_cast<unsigned char>(first))) {
+            EXPECT_EQ(alone, std::nullopt) << "byte " << hex(std::string_view(&one, 1));
+        } else if (alone != testing::system932::decode(std::string_view(&one, 1))) {
             ADD_FAILURE() << "byte " << hex(std::string_view(&one, 1));
             ++differences;
         }
@@ -104,6 +121,10 @@ TEST(Cp932, WritesEveryCodePointAsTheSystemDoes)
         const std::optional<std::string> ours = cp932::encodeCharacter(codePoint);
         const std::optional<std::string> system = testing::system932::encode(codePoint);
         encodable += ours.has_value();
+        if (isWindowsOnlyCodePoint(codePoint)) {
+            EXPECT_EQ(ours, std::nullopt) << "U+" << std::hex << static_cast<unsigned>(codePoint);
+            continue;
+        }
         if (ours != system) {
             ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(codePoint) << std::dec << ": ours " << (ours ? hex(*ours) : "none")
                           << ", the system's " << (system ? hex(*system) : "none");

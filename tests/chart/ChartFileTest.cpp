@@ -1,9 +1,9 @@
 #include "chart/ChartFile.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "support/ChartFixtures.h"
 #include "support/ExpectedError.h"
@@ -40,16 +40,17 @@ TEST(ChartFile, SavesAndOpensAChart)
 
 TEST(ChartFile, ReplacesAnExistingFileAndKeepsItsPermissions)
 {
+    namespace fs = std::filesystem;
     TempDir dir;
     writeBytes(dir / "chart.txt", "an older and much longer content than the new chart file will have, to be replaced");
-    ::chmod((dir / "chart.txt").c_str(), 0640);
+    const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(dir / "chart.txt", mode);
+    const fs::perms before = fs::status(dir / "chart.txt").permissions();  // what this system makes of it
 
     ASSERT_TRUE(WriteChartFile(dir / "chart.txt", Chart{}, {}));
 
     EXPECT_EQ(readBytes(dir / "chart.txt"), "\r\n\r\n\r\n 2 \r\n0000000000000000\r\n0000000000000000\r\n");
-    struct stat info {};
-    ASSERT_EQ(::stat((dir / "chart.txt").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    EXPECT_EQ(fs::status(dir / "chart.txt").permissions(), before);
 }
 
 // Save, at every fault of the shared table: the reason comes back, and the old file stays.
@@ -61,8 +62,6 @@ protected:
             testing::skipWherePermissionsDoNotBind();
         writeBytes(dir / testing::kKeptFile, testing::kKeptContent);
     }
-    void TearDown() override { ::chmod(dir.path().c_str(), 0700); }
-
     TempDir dir;
 };
 
@@ -72,7 +71,7 @@ TEST_P(SaveFault, ReportsTheReasonAndLeavesTheOldFile)
 
     Result<Written> saved = Written{};
     {
-        testing::FileSizeLimit limit(GetParam().fullDisk ? 20 : RLIM_INFINITY);
+        testing::FileSizeLimit limit(GetParam().fullDisk ? 20 : testing::FileSizeLimit::kNone);
         saved = WriteChartFile(target, someChart(), testing::kJapaneseTexts);
     }
 
@@ -97,6 +96,12 @@ TEST(ChartFile, RefusesATextItCannotHoldAndWritesNothing)
     EXPECT_EQ(readBytes(dir / "chart.txt"), "old");
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"chart.txt"});
 }
+
+#ifdef _WIN32
+constexpr int kNotFound = 2;  // ERROR_FILE_NOT_FOUND
+#else
+constexpr int kNotFound = ENOENT;
+#endif
 
 struct OpenFailureCase {
     const char* fileName;
@@ -126,7 +131,7 @@ TEST_P(OpenFailure, LeavesTheChartAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, OpenFailure,
-    ::testing::Values(OpenFailureCase{"missing.txt", {.kind = ErrorKind::CannotOpen, .system = reason(SystemReason::NotFound, ENOENT)}},
+    ::testing::Values(OpenFailureCase{"missing.txt", {.kind = ErrorKind::CannotOpen, .system = reason(SystemReason::NotFound, kNotFound)}},
                       OpenFailureCase{"folder", {.kind = ErrorKind::NotAnOrdinaryFile, .fileKind = FileKind::Folder}},
                       OpenFailureCase{"refused.txt", {.kind = ErrorKind::MeasureLineTooShort, .line = 6, .number = 5}}));
 

@@ -96,11 +96,11 @@ TEST_P(MessageForm, NamesTheFileAndTheLineAsGnuToolsDo)
     writeBytes(dir / "in", GetParam().input);
     const std::string program = GetParam().command == runQuorl2Html ? "quorl2html" : "html2quorl";
 
-    const CommandRun run = runCommand(GetParam().command, {(dir / "in").string()});
+    const CommandRun run = runCommand(GetParam().command, {testing::utf8(dir / "in")});
 
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, program + ": " + (dir / "in").string() + GetParam().message + "\n");
+    EXPECT_EQ(run.err, program + ": " + testing::utf8(dir / "in") + GetParam().message + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(

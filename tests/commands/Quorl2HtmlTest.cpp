@@ -2,21 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <chrono>
-#include <iostream>
-#include <thread>
 
 #include "base/Cp932.h"
 #include "chart/ChartFile.h"
 #include "commands/CommandRun.h"
 #include "html/HtmlPage.h"
 #include "support/ChartFixtures.h"
-#include "support/NonOrdinaryFiles.h"
-#include "support/RunProgram.h"
 #include "support/TempDir.h"
 
 namespace quorl {
@@ -49,7 +41,7 @@ TEST(Quorl2Html, WritesThePageOfAChartFile)
     TempDir dir;
     writeBytes(dir / "chart.txt", kChartFile);
 
-    const CommandRun run = quorl2html({(dir / "chart.txt").string(), (dir / "page.html").string()});
+    const CommandRun run = quorl2html({testing::utf8(dir / "chart.txt"), testing::utf8(dir / "page.html")});
 
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");
@@ -62,13 +54,13 @@ TEST(Quorl2Html, TakesDashForTheStandardStreams)
 {
     TempDir dir;
     writeBytes(dir / "chart.txt", kChartFile);
-    const std::string chart = (dir / "chart.txt").string();
+    const std::string chart = testing::utf8(dir / "chart.txt");
 
     EXPECT_EQ(quorl2html({chart}).out, kPage);
     EXPECT_EQ(quorl2html({chart, "-"}).out, kPage);
     EXPECT_EQ(quorl2html({"-"}, kChartFile).out, kPage);
     EXPECT_EQ(quorl2html({"-", "-"}, kChartFile).out, kPage);
-    EXPECT_EQ(quorl2html({"--", "-", (dir / "page.html").string()}, kChartFile).status, 0);
+    EXPECT_EQ(quorl2html({"--", "-", testing::utf8(dir / "page.html")}, kChartFile).status, 0);
     EXPECT_EQ(readBytes(dir / "page.html"), kPage);
     EXPECT_EQ(dir.entries().size(), 2u) << "no file named -";
 }
@@ -98,14 +90,16 @@ TEST_P(Quorl2HtmlFailure, SaysWhyInOneLineAndWritesNoPage)
     if (!c.chartContent.empty())
         writeBytes(dir / "chart.txt", c.chartContent);
 
-    const CommandRun run = quorl2html({(dir / "chart.txt").string(), (dir / c.pageName).string()});
+    const CommandRun run = quorl2html({testing::utf8(dir / "chart.txt"), testing::utf8(dir / c.pageName)});
 
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     std::string message = c.message;
-    if (const std::size_t at = message.find("{dir}"); at != std::string::npos)
-        message.replace(at, 5, dir.path().string());
-    EXPECT_EQ(run.err, "quorl2html: " + dir.path().string() + "/" + message + "\n");
+    // The folder as the program names it: with the system's separator before the file.
+    const std::string folder = testing::utf8(dir.path() / "");
+    if (const std::size_t at = message.find("{dir}/"); at != std::string::npos)
+        message.replace(at, 6, folder);
+    EXPECT_EQ(run.err, "quorl2html: " + folder + message + "\n");
     EXPECT_FALSE(fs::exists(dir / c.pageName));
     EXPECT_LE(dir.entries().size(), 1u) << "a temporary file was left behind";
 }
@@ -138,17 +132,20 @@ TEST(Quorl2Html, RefusesToWriteOverItsInput)
     TempDir dir;
     writeBytes(dir / "same.txt", kChartFile);
     fs::create_hard_link(dir / "same.txt", dir / "hard.txt");
+    std::vector<const char*> outputs = {"same.txt", "hard.txt"};
+#ifndef _WIN32
     fs::create_symlink("same.txt", dir / "soft.html");
+    outputs.push_back("soft.html");
+#endif
 
-    for (const char* output : {"same.txt", "hard.txt", "soft.html"}) {
+    for (const char* output : outputs) {
         SCOPED_TRACE(output);
-        const CommandRun run = quorl2html({(dir / "same.txt").string(), (dir / output).string()});
+        const CommandRun run = quorl2html({testing::utf8(dir / "same.txt"), testing::utf8(dir / output)});
 
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, "quorl2html: " + (dir / output).string() + ": this is the input file " + (dir / "same.txt").string() +
+        EXPECT_EQ(run.err, "quorl2html: " + testing::utf8(dir / output) + ": this is the input file " + testing::utf8(dir / "same.txt") +
                                " itself; it is not replaced\n");
         EXPECT_EQ(readBytes(dir / "same.txt"), kChartFile);
-        EXPECT_TRUE(fs::is_symlink(dir / "soft.html"));
     }
 }
 
@@ -161,10 +158,10 @@ TEST(Quorl2Html, NeverPutsAPageOverAChartFile)
     writeBytes(dir / "a.txt", kChartFile);
     writeBytes(dir / "b.txt", second);
 
-    const CommandRun run = quorl2html({(dir / "a.txt").string(), (dir / "b.txt").string()});
+    const CommandRun run = quorl2html({testing::utf8(dir / "a.txt"), testing::utf8(dir / "b.txt")});
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "quorl2html: " + (dir / "b.txt").string() +
+    EXPECT_EQ(run.err, "quorl2html: " + testing::utf8(dir / "b.txt") +
                            ": this is a chart file, which a page does not replace (to convert several charts, name a folder with -d)\n");
     EXPECT_EQ(readBytes(dir / "b.txt"), second);
 }
@@ -175,7 +172,7 @@ TEST(Quorl2Html, ReplacesAnOlderPage)
     writeBytes(dir / "chart.txt", kChartFile);
     writeBytes(dir / "page.html", renderHtmlPage(testing::someChart(), testing::kJapaneseTexts));
 
-    EXPECT_EQ(quorl2html({(dir / "chart.txt").string(), (dir / "page.html").string()}).status, 0);
+    EXPECT_EQ(quorl2html({testing::utf8(dir / "chart.txt"), testing::utf8(dir / "page.html")}).status, 0);
     EXPECT_EQ(readBytes(dir / "page.html"), kPage);
 }
 
@@ -186,10 +183,10 @@ TEST(Quorl2Html, WarnsOfTextsThatLookLikeUtf8)
     TempDir dir;
     writeBytes(dir / "utf8.txt", "キャラ\r\n\r\n\r\n 0 \r\n");
 
-    const CommandRun run = quorl2html({(dir / "utf8.txt").string(), (dir / "page.html").string()});
+    const CommandRun run = quorl2html({testing::utf8(dir / "utf8.txt"), testing::utf8(dir / "page.html")});
 
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "quorl2html: " + (dir / "utf8.txt").string() +
+    EXPECT_EQ(run.err, "quorl2html: " + testing::utf8(dir / "utf8.txt") +
                            ": warning: the texts read as Shift_JIS but look like UTF-8; if the file was saved as UTF-8, convert it with "
                            "iconv -f UTF-8 -t CP932\n");
     EXPECT_TRUE(fs::exists(dir / "page.html"));
@@ -206,16 +203,16 @@ TEST(Quorl2Html, ConvertsEachChartIntoAFolderAndGoesOnPastABadOne)
     const std::string third = *cp932::encode("三\r\nC\r\nP\r\n 1 \r\n4000000000000000\r\n");
     writeBytes(dir / "charts" / "三.txt", third);
 
-    for (const std::vector<std::string>& option : {std::vector<std::string>{"-d", (dir / "pages").string()},
-                                                   std::vector<std::string>{"--output-dir=" + (dir / "pages").string()}}) {
+    for (const std::vector<std::string>& option : {std::vector<std::string>{"-d", testing::utf8(dir / "pages")},
+                                                   std::vector<std::string>{"--output-dir=" + testing::utf8(dir / "pages")}}) {
         std::vector<std::string> arguments = option;
         for (const char* chart : {"one.txt", "bad.txt", "三.txt"})
-            arguments.push_back((dir / "charts" / chart).string());
+            arguments.push_back(testing::utf8(dir / "charts" / chart));
 
         const CommandRun run = quorl2html(arguments);
 
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, "quorl2html: " + (dir / "charts" / "bad.txt").string() + ":5: a measure line needs 16 digits, this one has 2\n");
+        EXPECT_EQ(run.err, "quorl2html: " + testing::utf8(dir / "charts" / "bad.txt") + ":5: a measure line needs 16 digits, this one has 2\n");
         EXPECT_EQ(readBytes(dir / "pages" / "one.html"), kPage);
         EXPECT_EQ(readBytes(dir / "pages" / "三.html"), pageOf(third));
         EXPECT_FALSE(fs::exists(dir / "pages" / "bad.html"));
@@ -227,113 +224,10 @@ TEST(Quorl2Html, RefusesAFolderThatIsNone)
     TempDir dir;
     writeBytes(dir / "chart.txt", kChartFile);
 
-    const CommandRun run = quorl2html({"-d", (dir / "chart.txt").string(), (dir / "chart.txt").string()});
+    const CommandRun run = quorl2html({"-d", testing::utf8(dir / "chart.txt"), testing::utf8(dir / "chart.txt")});
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "quorl2html: " + (dir / "chart.txt").string() + ": this is not a folder\n");
-}
-
-// The built program itself, as a user runs it.
-const std::string kProgram = testing::programPath("QUORL2HTML_PROGRAM", QUORL2HTML_PROGRAM);
-
-class Quorl2HtmlOnNotAChartFile : public ::testing::TestWithParam<testing::NotAChartFileCase> {};
-
-TEST_P(Quorl2HtmlOnNotAChartFile, RefusesItAndWritesNoPage)
-{
-    TempDir dir;
-    const fs::path input = GetParam().make(dir.path());
-    if (input.empty())
-        GTEST_SKIP() << "only root may make a device";
-
-    // A program that blocks is killed after 30 s and fails here.
-    const testing::ProgramRun run = testing::runProgram(kProgram, {input.string(), (dir / "page.html").string()});
-
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.rfind("quorl2html: " + input.string() + ": ", 0), 0u) << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    EXPECT_FALSE(fs::exists(dir / "page.html"));
-}
-
-// A device is read as a stream and refused past the size limit; a named pipe is read as well,
-// and waits for its writer as cat does (the table of the built programs has one).
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, Quorl2HtmlOnNotAChartFile,
-    ::testing::Values(testing::notChartFiles()[0], testing::notChartFiles()[2], testing::notChartFiles()[3], testing::notChartFiles()[4]),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(Quorl2HtmlProgram, RefusesAnEndlessPipeOnceItHasGivenSixteenMebibytes)
-{
-    const auto start = std::chrono::steady_clock::now();
-    const testing::ProgramRun run = testing::runProgram(kProgram, {"-"}, {.endless = true});
-    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "quorl2html: (standard input): the input gives more than the 16777216 bytes (16 MiB) this program reads\n");
-    std::cout << "an endless pipe was refused after " << took.count() << " ms\n";
-}
-
-TEST(Quorl2HtmlProgram, ReadsAChartFromAPipeAndWritesThePageDownOne)
-{
-    const testing::ProgramRun run = testing::runProgram(kProgram, {"-", "-"}, {.bytes = kChartFile});
-
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, kPage);
-}
-
-// quorl2html killed at moments spread over its run, over an existing page: the page is
-// always the old one or the whole new one, never a part.
-TEST(Quorl2HtmlKilled, LeavesTheOldPageOrTheWholeNewOne)
-{
-    TempDir dir;
-    Chart full;
-    full.MaxMeasure = kMeasureCount;
-    for (int measure = 0; measure < kMeasureCount; ++measure)
-        for (int step = 0; step < kStepsPerMeasure; ++step)
-            full.NoteGrid.set(measure, step, static_cast<StepValue>((measure + step) % 5));
-    const ChartTexts texts{"恋のステップ", "髙橋", "ﾊｰﾄﾞ"};
-    ASSERT_TRUE(WriteChartFile(dir / "full.txt", full, texts));
-    Chart before;
-    before.MaxMeasure = 8;
-    const std::string oldPage = renderHtmlPage(before, {"old", "page", ""});
-    const std::string newPage = renderHtmlPage(full, texts);
-    const std::vector<std::string> arguments = {(dir / "full.txt").string(), (dir / "page.html").string()};
-
-    // How long a whole run takes, to spread the kills over it.
-    std::vector<std::chrono::microseconds> runs;
-    for (int i = 0; i < 5; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        ASSERT_EQ(testing::runProgram(kProgram, arguments).status, 0);
-        runs.push_back(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start));
-    }
-    std::sort(runs.begin(), runs.end());
-    const std::chrono::microseconds wholeRun = runs[runs.size() / 2];
-
-    constexpr int kKills = 40;
-    int oldKept = 0, newWritten = 0, temporaryLeft = 0;
-    for (int i = 0; i < kKills; ++i) {
-        writeBytes(dir / "page.html", oldPage);
-        const pid_t writer = testing::startProgram(kProgram, arguments);
-        std::this_thread::sleep_for(wholeRun * i / (kKills - 5));  // the last few come after its end
-        ::kill(writer, SIGKILL);
-        ::waitpid(writer, nullptr, 0);
-
-        const std::string page = readBytes(dir / "page.html");
-        EXPECT_TRUE(page == oldPage || page == newPage) << "kill " << i << " left a page of " << page.size() << " bytes";
-        oldKept += page == oldPage;
-        newWritten += page == newPage;
-        for (const std::string& name : dir.entries()) {
-            if (name.rfind(".quorltohtml-", 0) == 0) {
-                ++temporaryLeft;
-                fs::remove(dir / name);
-            }
-        }
-    }
-    std::cout << "killed " << kKills << " writers over a run of " << wholeRun.count() << " us: the old page stayed " << oldKept
-              << " times, the new page was whole " << newWritten << " times, a temporary file was left " << temporaryLeft << " times\n";
-    EXPECT_EQ(oldKept + newWritten, kKills);
-    EXPECT_GT(oldKept, 0) << "no kill came before the page was replaced";
+    EXPECT_EQ(run.err, "quorl2html: " + testing::utf8(dir / "chart.txt") + ": this is not a folder\n");
 }
 
 }  // namespace

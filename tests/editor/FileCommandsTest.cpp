@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <functional>
 
@@ -21,7 +23,7 @@ using Kind = PlatformDialogs::FileDialogKind;
 
 class FileCommands : public EditorWindow {
 protected:
-    QString path(const char* name) const { return QString::fromStdString((dir / name).string()); }
+    QString path(const char* name) const { return QString::fromStdString(utf8(dir / name)); }
     std::filesystem::path fsPath(const char* name) const { return dir / name; }
 
     // A chart worth losing: steps on both measures, texts, the cursor on row 7.
@@ -162,16 +164,17 @@ TEST_P(GivingUp, LeavesEverythingAsItWas)
 
 QString answerIn(const TempDir& t, const std::filesystem::path& path)
 {
-    return QString::fromStdString((t.path() / path).string());
+    return QString::fromStdString(utf8(t.path() / path));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, GivingUp,
-    ::testing::Values(
+std::vector<GiveUpCase> giveUpCases()
+{
+    return {
         GiveUpCase{"OpenCancelled", "cmdOpen", [](ScriptedDialogs& d, const TempDir&) { d.answerCancel(); return true; }},
         GiveUpCase{"OpenEmptyName", "cmdOpen", [](ScriptedDialogs& d, const TempDir&) { d.answer(""); return true; }},
         GiveUpCase{"OpenMissingFile", "cmdOpen", [](ScriptedDialogs& d, const TempDir& t) { d.answer(answerIn(t, "missing.txt")); return true; }},
         GiveUpCase{"OpenFolder", "cmdOpen", [](ScriptedDialogs& d, const TempDir& t) { d.answer(answerIn(t, "folder")); return true; }},
+#ifndef _WIN32
         // No ordinary file there either: nothing is opened, so nothing can block or run on.
         GiveUpCase{"OpenDevice", "cmdOpen",
                    [](ScriptedDialogs& d, const TempDir& t) {
@@ -183,10 +186,16 @@ INSTANTIATE_TEST_SUITE_P(
                    [](ScriptedDialogs& d, const TempDir& t) { d.answer(QString::fromStdString(makeNamedPipe(t / "folder" / "pipe.txt").string())); return true; }},
         GiveUpCase{"OpenSocket", "cmdOpen",
                    [](ScriptedDialogs& d, const TempDir& t) { d.answer(QString::fromStdString(makeSocketFile(t / "folder" / "socket.txt").string())); return true; }},
+#endif
         GiveUpCase{"SaveCancelled", "cmdSave", [](ScriptedDialogs& d, const TempDir&) { d.answerCancel(); return true; }},
         GiveUpCase{"SaveEmptyName", "cmdSave", [](ScriptedDialogs& d, const TempDir&) { d.answer(""); return true; }},
         GiveUpCase{"HtmlCancelled", "cmdHTML", [](ScriptedDialogs& d, const TempDir&) { d.answerCancel(); return true; }},
-        GiveUpCase{"HtmlEmptyName", "cmdHTML", [](ScriptedDialogs& d, const TempDir&) { d.answer(""); return true; }}),
+        GiveUpCase{"HtmlEmptyName", "cmdHTML", [](ScriptedDialogs& d, const TempDir&) { d.answer(""); return true; }},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, GivingUp, ::testing::ValuesIn(giveUpCases()),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileCommands, TheSaveDialogOpensWithTheLastNameUsed)
@@ -250,6 +259,7 @@ TEST_F(FileCommands, ARefusedOpenOfAFileTooLargeSaysItsSize)
     expectKeysEditTheChart();
 }
 
+#ifndef _WIN32
 // A folder that allows no new files, holding files that may be written.
 class LockedFolder : public FileCommands {
 protected:
@@ -310,6 +320,7 @@ TEST_P(UnflushableFolder, WarnsButKeepsTheWriteAndTheName)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, UnflushableFolder, ::testing::Values("cmdSave", "cmdHTML"));
+#endif
 
 // Save and HTML at every fault of the shared table: one message that names the file and says
 // why, the old file and the chart as they were, the name from before.
@@ -321,11 +332,6 @@ protected:
         if (std::get<1>(GetParam()).needsPermissions)
             skipWherePermissionsDoNotBind();
     }
-    void TearDown() override
-    {
-        ::chmod(dir.path().c_str(), 0700);
-        FileCommands::TearDown();
-    }
 };
 
 TEST_P(FileCommandFault, SaysWhyOnceAndLeavesTheOldFileAndNoTemporaryFile)
@@ -333,13 +339,13 @@ TEST_P(FileCommandFault, SaysWhyOnceAndLeavesTheOldFileAndNoTemporaryFile)
     const auto& [command, fault] = GetParam();
     typeAChart();
     writeBytes(dir / testing::kKeptFile, testing::kKeptContent);
-    const QString target = QString::fromStdString(fault.make(dir.path()).string());
+    const QString target = QString::fromStdString(utf8(fault.make(dir.path())));
     const auto entriesBefore = dir.entries();
     const Snapshot before = snapshot();
 
     dialogs.answer(target);
     {
-        FileSizeLimit limit(fault.fullDisk ? 10 : RLIM_INFINITY);
+        FileSizeLimit limit(fault.fullDisk ? 10 : FileSizeLimit::kNone);
         click(button(command));
     }
 

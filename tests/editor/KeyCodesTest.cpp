@@ -25,6 +25,21 @@ TEST_P(KeyCodeOfAnEvent, IsTheVirtualKeyCode)
     EXPECT_EQ(virtualKeyCode(event), c.code);
 }
 
+#ifndef _WIN32
+// The places X11 and Wayland report (evdev code plus 8), where the symbol does not tell.
+INSTANTIATE_TEST_SUITE_P(
+    Places, KeyCodeOfAnEvent,
+    ::testing::Values(KeyCase{"ShiftOneByScanCode", Qt::Key_Exclam, Qt::ShiftModifier, 10, 49},
+                      KeyCase{"ShiftZeroByScanCode", Qt::Key_ParenRight, Qt::ShiftModifier, 19, 48},
+                      // Russian: я in Z's place, с in C's, и in B's; Greek: ψ in C's place.
+                      KeyCase{"RussianZ", 0x044F, Qt::NoModifier, 52, 90}, KeyCase{"RussianC", 0x0441, Qt::NoModifier, 54, 67},
+                      KeyCase{"RussianB", 0x0438, Qt::NoModifier, 56, 66}, KeyCase{"GreekC", 0x03C8, Qt::ShiftModifier, 54, 67},
+                      // A Latin letter counts as itself wherever it stands (AZERTY's W in Z's place).
+                      KeyCase{"AzertyW", Qt::Key_W, Qt::NoModifier, 52, 87},
+                      KeyCase{"RussianAInAsPlace", 0x0444, Qt::NoModifier, 38, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+#endif
+
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyCodeOfAnEvent,
     ::testing::Values(KeyCase{"Digit0", Qt::Key_0, Qt::NoModifier, 0, 48}, KeyCase{"Digit9", Qt::Key_9, Qt::NoModifier, 0, 57},
@@ -35,11 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Right", Qt::Key_Right, Qt::NoModifier, 0, 39}, KeyCase{"Down", Qt::Key_Down, Qt::NoModifier, 0, 40},
                       // Num Lock off: the pad's 4 is an arrow, as it is on Windows.
                       KeyCase{"NumpadLeftWithoutNumLock", Qt::Key_Left, Qt::KeypadModifier, 0, 37},
-                      KeyCase{"ShiftOneByScanCode", Qt::Key_Exclam, Qt::ShiftModifier, 10, 49},
-                      KeyCase{"ShiftZeroByScanCode", Qt::Key_ParenRight, Qt::ShiftModifier, 19, 48},
                       KeyCase{"ShiftOneOffscreen", Qt::Key_Exclam, Qt::ShiftModifier, 0, 0},
                       KeyCase{"Enter", Qt::Key_Return, Qt::NoModifier, 36, 0}, KeyCase{"PageDown", Qt::Key_PageDown, Qt::NoModifier, 117, 0},
-                      KeyCase{"Tab", Qt::Key_Tab, Qt::NoModifier, 23, 0}),
+                      KeyCase{"Tab", Qt::Key_Tab, Qt::NoModifier, 23, 0}, KeyCase{"RussianWithoutAPlace", 0x044F, Qt::NoModifier, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShiftMask, HasABitForEachModifier)

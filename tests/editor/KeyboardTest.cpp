@@ -48,8 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Keyboard, AShiftedDigitKeyActsAsItsDigit)
 {
+#ifdef _WIN32
+    // What Windows sends for Shift+1: the symbol, and the digit key's virtual-key code.
+    QKeyEvent shiftOne(QEvent::KeyPress, Qt::Key_Exclam, Qt::ShiftModifier, 2, 0x31, 0, QStringLiteral("!"));
+#else
     // What an X11 keyboard sends for Shift+1: the symbol, and the digit key's scan code.
     QKeyEvent shiftOne(QEvent::KeyPress, Qt::Key_Exclam, Qt::ShiftModifier, 10, 0x21, 1, QStringLiteral("!"));
+#endif
     QCoreApplication::sendEvent(form->windowHandle(), &shiftOne);
 
     EXPECT_EQ(chart().NoteGrid.at(0, 0), 1);

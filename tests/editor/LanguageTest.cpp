@@ -20,7 +20,7 @@ struct LanguageCase {
 
 class WindowLanguage : public EditorWindow, public ::testing::WithParamInterface<LanguageCase> {
 protected:
-    QString path(const char* name) const { return QString::fromStdString((dir / name).string()); }
+    QString path(const char* name) const { return QString::fromStdString(utf8(dir / name)); }
     TempDir dir;
 };
 

@@ -15,7 +15,7 @@ protected:
     {
         const auto path = dir / folder;
         std::filesystem::create_directories(path);
-        return QDir::cleanPath(QString::fromStdString(path.string()));
+        return QDir::cleanPath(QString::fromStdString(utf8(path)));
     }
     TempDir dir;
 };
@@ -29,6 +29,8 @@ TEST_F(PictureFolderOf, APicFolderBesideTheExecutableComesFirst)
     EXPECT_EQ(pictureFolder(bin), beside);
 }
 
+#ifndef _WIN32
+// Installed on Linux, the pictures are shared data; on Windows they stand beside the programs.
 TEST_F(PictureFolderOf, AnInstalledEditorFindsTheSharedFolder)
 {
     const QString bin = make("usr/bin");
@@ -36,6 +38,7 @@ TEST_F(PictureFolderOf, AnInstalledEditorFindsTheSharedFolder)
 
     EXPECT_EQ(pictureFolder(bin), installed);
 }
+#endif
 
 TEST_F(PictureFolderOf, WithoutEitherItNamesTheFolderBesideTheExecutable)
 {

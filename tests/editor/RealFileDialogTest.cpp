@@ -98,7 +98,7 @@ TEST_F(RealFileDialog, SavesOpensAndExportsAChartTypedIntoTheWindow)
     QTest::keyClick(form->windowHandle(), Qt::Key_Right);
     type("vv");
     const Chart typed = form->chart();
-    const QString chartPath = QString::fromStdString((dir / "typed.txt").string());
+    const QString chartPath = QString::fromStdString(utf8(dir / "typed.txt"));
 
     const SeenDialog save = clickAndChoose("cmdSave", chartPath);
     EXPECT_EQ(save.filterDescriptions, (QStringList{"テキストファイル(*.txt)", "すべてのファイル(*.*)"}));
@@ -116,7 +116,7 @@ TEST_F(RealFileDialog, SavesOpensAndExportsAChartTypedIntoTheWindow)
     EXPECT_EQ(form->chart().MaxMeasure, typed.MaxMeasure);
     EXPECT_EQ(findControl<QLineEdit>(*form, "txtSong")->text(), "テスト曲");
 
-    const QString pagePath = QString::fromStdString((dir / "typed.html").string());
+    const QString pagePath = QString::fromStdString(utf8(dir / "typed.html"));
     const SeenDialog html = clickAndChoose("cmdHTML", pagePath);
     EXPECT_EQ(html.filterDescriptions, (QStringList{"HTMLファイル(*.html;*.html)", "すべてのファイル(*.*)"}));
     EXPECT_EQ(html.appliedPatterns, (QStringList{"*.html", "*.htm"}));
@@ -134,8 +134,8 @@ TEST_F(RealFileDialog, SpeaksJapaneseUnderAJapaneseLocale)
     const InstalledLanguage japanese({"ja-JP"});
     writeBytes(dir / "song.txt", "\r\n\r\n\r\n 2 \r\n");
 
-    const SeenDialog open = clickAndChoose("cmdOpen", QString::fromStdString((dir / "song.txt").string()));
-    const SeenDialog save = clickAndChoose("cmdSave", QString::fromStdString((dir / "song.txt").string()));
+    const SeenDialog open = clickAndChoose("cmdOpen", QString::fromStdString(utf8(dir / "song.txt")));
+    const SeenDialog save = clickAndChoose("cmdSave", QString::fromStdString(utf8(dir / "song.txt")));
 
     EXPECT_EQ(open.title, "開く");
     EXPECT_EQ(save.title, "名前を付けて保存");

@@ -1,16 +1,22 @@
 #pragma once
 
+#ifndef _WIN32
 #include <sys/resource.h>
 
 #include <csignal>
+#endif
 
 namespace quorl::testing {
+
+#ifndef _WIN32
 
 // Holds the file size limit of this process low for one scope: writes past it fail as they
 // would on a full disk (with SIGXFSZ ignored, as "File too large").
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes)
+    static constexpr unsigned long long kNone = RLIM_INFINITY;
+
+    explicit FileSizeLimit(unsigned long long bytes)
     {
         ::getrlimit(RLIMIT_FSIZE, &saved_);
         previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
@@ -30,5 +36,17 @@ private:
     rlimit saved_{};
     void (*previousHandler_)(int) = SIG_DFL;
 };
+
+#else
+
+// Windows has no per-process limit on the size of files; the faults that need one are not
+// made there (WriteFaults.h), and this stands in where a test names the limit anyway.
+class FileSizeLimit {
+public:
+    static constexpr unsigned long long kNone = ~0ull;
+    explicit FileSizeLimit(unsigned long long) {}
+};
+
+#endif
 
 }  // namespace quorl::testing

@@ -1,25 +1,29 @@
 #pragma once
 
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
-#include <unistd.h>
-
+// Things a user may name where a chart file is expected, made inside a test's folder.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
+
 #include "support/ExpectedError.h"
 
 namespace quorl::testing {
 
-// Things a user may name where a chart file is expected, made inside a test's folder.
+#ifndef _WIN32
 
 inline std::filesystem::path makeNamedPipe(const std::filesystem::path& path)
 {
@@ -65,13 +69,13 @@ inline std::filesystem::path makeSocketFile(const std::filesystem::path& path)
     return path;
 }
 
-// A file of `size` bytes that takes no room on disk (a hole, read as zeros).
+#endif
+
+// A file of `size` bytes that takes no room on disk where the file system can (a hole, read
+// as zeros).
 inline std::filesystem::path makeSparseFile(const std::filesystem::path& path, std::uintmax_t size)
 {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        throw std::runtime_error("cannot create " + path.string());
-    std::fclose(file);
+    { std::ofstream create(path, std::ios::binary); }
     std::filesystem::resize_file(path, size);
     return path;
 }
@@ -88,6 +92,7 @@ struct NotAChartFileCase {
 inline std::vector<NotAChartFileCase> notChartFiles()
 {
     return {
+#ifndef _WIN32
         // Made by root only; the others skip it.
         {"EndlessDevice", [](const std::filesystem::path& d) { return makeZeroDevice(d); },
          Expected{.kind = ErrorKind::NotAnOrdinaryFile, .fileKind = FileKind::Device}},
@@ -95,6 +100,11 @@ inline std::vector<NotAChartFileCase> notChartFiles()
          Expected{.kind = ErrorKind::NotAnOrdinaryFile, .fileKind = FileKind::NamedPipe}},
         {"Socket", [](const std::filesystem::path& d) { return makeSocketFile(d / "socket.txt"); },
          Expected{.kind = ErrorKind::NotAnOrdinaryFile, .fileKind = FileKind::Socket}},
+#else
+        // Windows' devices answer to their names in every folder.
+        {"DeviceNUL", [](const std::filesystem::path&) { return std::filesystem::path(L"NUL"); },
+         Expected{.kind = ErrorKind::NotAnOrdinaryFile, .fileKind = FileKind::Device}},
+#endif
         {"Folder",
          [](const std::filesystem::path& d) {
              std::filesystem::create_directory(d / "folder.txt");

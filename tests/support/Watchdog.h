@@ -1,6 +1,11 @@
 #pragma once
 
-#include <unistd.h>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 
 namespace quorl::testing {
 
@@ -8,10 +13,33 @@ namespace quorl::testing {
 // call that blocks (a read from a pipe, say) fails the run instead of hanging it.
 class Watchdog {
 public:
-    explicit Watchdog(unsigned seconds) { ::alarm(seconds); }
-    ~Watchdog() { ::alarm(0); }
+    explicit Watchdog(unsigned seconds)
+        : thread_([this, seconds] {
+              std::unique_lock lock(mutex_);
+              if (!finished_.wait_for(lock, std::chrono::seconds(seconds), [this] { return done_; })) {
+                  std::fprintf(stderr, "a call did not return within %u s: ending the test program\n", seconds);
+                  std::_Exit(3);
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        finished_.notify_one();
+        thread_.join();
+    }
     Watchdog(const Watchdog&) = delete;
     Watchdog& operator=(const Watchdog&) = delete;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable finished_;
+    bool done_ = false;
+    std::thread thread_;
 };
 
 }  // namespace quorl::testing

@@ -3,8 +3,6 @@
 // The faults a write can meet, made in a test's folder: one table for every layer that
 // writes (the writer itself, Save and HTML in the window, the commands), so that each layer
 // shows it reports them and keeps the old file.
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -14,6 +12,10 @@
 #include "base/Error.h"
 #include "support/NonOrdinaryFiles.h"
 #include "support/TempDir.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace quorl::testing {
 
@@ -33,12 +35,21 @@ struct WriteFault {
     friend void PrintTo(const WriteFault& f, std::ostream* os) { *os << f.name; }
 };
 
+// A file anyone may read and no one may write: mode 444, or Windows' read-only attribute.
+inline void makeReadOnly(const std::filesystem::path& path)
+{
+    namespace fs = std::filesystem;
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
 inline std::vector<WriteFault> writeFaults()
 {
     namespace fs = std::filesystem;
     return {
+#ifndef _WIN32
         {"DiskFull", [](const fs::path& d) { return d / kKeptFile; }, ErrorKind::CannotWrite, SystemReason::FileTooLarge,
          "the file is too large", true},
+#endif
         {"FolderVanished", [](const fs::path& d) { return d / "gone" / "chart.txt"; }, ErrorKind::CannotCreate, SystemReason::NotFound,
          "no such file or folder"},
         {"TargetIsAFolder",
@@ -48,12 +59,15 @@ inline std::vector<WriteFault> writeFaults()
              return d / "folder.txt";
          },
          ErrorKind::NotAnOrdinaryFile, SystemReason::Other, "this is not an ordinary file but a folder"},
+#ifndef _WIN32
         {"TargetIsASocket", [](const fs::path& d) { return makeSocketFile(d / "socket.txt"); }, ErrorKind::NotAnOrdinaryFile,
          SystemReason::Other, "this is not an ordinary file but a socket"},
         {"NameTooLong", [](const fs::path& d) { return d / std::string(300, 'n'); }, ErrorKind::CannotOpen, SystemReason::NameTooLong,
          "the file name is too long"},
+#endif
         {"NulInName", [](const fs::path& d) { return d / std::string("a\0b.txt", 7); }, ErrorKind::FileNameInvalid, SystemReason::Other,
          "the file name holds a character that file names cannot hold"},
+#ifndef _WIN32
         {"LinksInALoop",
          [](const fs::path& d) {
              fs::create_symlink("loop-b.txt", d / "loop-a.txt");
@@ -61,12 +75,14 @@ inline std::vector<WriteFault> writeFaults()
              return d / "loop-a.txt";
          },
          ErrorKind::CannotOpen, SystemReason::TooManyLinks, "too many symbolic links"},
+#endif
         {"WriteProtectedFile",
          [](const fs::path& d) {
-             ::chmod((d / kKeptFile).c_str(), 0444);
+             makeReadOnly(d / kKeptFile);
              return d / kKeptFile;
          },
          ErrorKind::WriteProtected, SystemReason::Other, "the file is read-only", false, true},
+#ifndef _WIN32
         {"WriteProtectedFileInALockedFolder",
          [](const fs::path& d) {
              ::chmod((d / kKeptFile).c_str(), 0444);
@@ -80,6 +96,7 @@ inline std::vector<WriteFault> writeFaults()
              return d / "new.txt";
          },
          ErrorKind::CannotCreate, SystemReason::AccessDenied, "permission denied", false, true},
+#endif
     };
 }
 

@@ -1,0 +1,15 @@
+# quorl_windows_resources(TARGET DESCRIPTION): on Windows, gives the program TARGET the
+# program's icon and version information; elsewhere it does nothing.
+function(quorl_windows_resources target description)
+  if(NOT WIN32)
+    return()
+  endif()
+  set(QUORL_RC_DESCRIPTION "${description}")
+  set(QUORL_RC_PROGRAM ${target})
+  set(QUORL_ICON_ICO ${QUORL_ICON_ICO})
+  set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/program.rc.in ${rc} @ONLY)
+  target_sources(${target} PRIVATE ${rc})
+  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${QUORL_ICON_ICO})
+  add_dependencies(${target} pictures)
+endfunction()
