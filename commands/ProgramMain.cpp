@@ -21,17 +21,47 @@ namespace {
 
 #ifdef _WIN32
 
+std::string utf8(const std::wstring& wide)
+{
+    const int length = ::WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(std::max(length, 1)), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, text.data(), length, nullptr, nullptr);
+    text.resize(text.size() - 1);  // the terminating zero
+    return text;
+}
+
+// The files a name with * or ? stands for, sorted, as a shell elsewhere gives them: the command
+// prompt leaves that to the program. A name that matches nothing stays as it is.
+std::vector<std::wstring> expandWildcards(const std::wstring& argument)
+{
+    if (argument.find_first_of(L"*?") == std::wstring::npos || argument.starts_with(L"-"))
+        return {argument};
+    const std::size_t slash = argument.find_last_of(L"\\/");
+    const std::wstring folder = slash == std::wstring::npos ? std::wstring() : argument.substr(0, slash + 1);
+    std::vector<std::wstring> matches;
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileW(argument.c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                matches.push_back(folder + found.cFileName);
+        } while (::FindNextFileW(search, &found));
+        ::FindClose(search);
+    }
+    if (matches.empty())
+        return {argument};
+    std::sort(matches.begin(), matches.end());
+    return matches;
+}
+
 std::vector<std::string> utf8Arguments(int, char**)
 {
     std::vector<std::string> arguments;
     int count = 0;
     wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
     for (int i = 1; wide && i < count; ++i) {
-        const int length = ::WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
-        std::string argument(static_cast<std::size_t>(std::max(length, 1)), '\0');
-        ::WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, argument.data(), length, nullptr, nullptr);
-        argument.resize(argument.size() - 1);  // the terminating zero
-        arguments.push_back(std::move(argument));
+        for (const std::wstring& name : expandWildcards(wide[i]))
+            arguments.push_back(utf8(name));
     }
     ::LocalFree(wide);
     return arguments;
