@@ -3,8 +3,6 @@
 //   make_cp932_table > base/Cp932Table.inc
 // Cp932Test compares the tables with the system's converter on every platform, for every byte,
 // every double-byte pair and every code point of the Basic Multilingual Plane.
-#include <iconv.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -12,33 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "base/Iconv.h"
+
 namespace {
 
-class Iconv {
-public:
-    Iconv(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
-    ~Iconv() { iconv_close(handle_); }
-    bool ok() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
-
-    // The whole of `input` converted, or nothing.
-    std::optional<std::string> convert(const std::string& input)
-    {
-        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
-        std::string output(input.size() * 4 + 8, '\0');
-        char* in = const_cast<char*>(input.data());
-        std::size_t inLeft = input.size();
-        char* out = output.data();
-        std::size_t outLeft = output.size();
-        if (iconv(handle_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) ||
-            iconv(handle_, nullptr, nullptr, &out, &outLeft) == static_cast<std::size_t>(-1))
-            return std::nullopt;
-        output.resize(output.size() - outLeft);
-        return output;
-    }
-
-private:
-    iconv_t handle_;
-};
+using quorl::Iconv;
 
 // The one UTF-16 code unit of `utf16be`, or nothing when it is not exactly one.
 std::optional<std::uint16_t> oneUnit(const std::optional<std::string>& utf16be)

@@ -17,6 +17,7 @@
 #include "support/Permissions.h"
 #include "support/TempDir.h"
 #include "support/Watchdog.h"
+#include "WriteTarget.h"
 
 namespace quorl {
 namespace {
@@ -26,7 +27,9 @@ using testing::readBytes;
 using testing::TempDir;
 using testing::writeBytes;
 
-const std::string kNewContent = "the new content of the file\r\n";
+using testing::kNewContent;
+using testing::sorted;
+using testing::WriteTarget;
 
 mode_t modeOf(const fs::path& path)
 {
@@ -41,12 +44,6 @@ ino_t inodeOf(const fs::path& path)
     struct stat info {};
     ::stat(path.c_str(), &info);
     return info.st_ino;
-}
-
-std::vector<std::string> sorted(std::vector<std::string> names)
-{
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 TEST(ReadWholeFile, FollowsASymbolicLinkToAnOrdinaryFileOnly)
@@ -107,14 +104,7 @@ TEST(ReadWholeFile, StillRefusesFoldersAndSocketsWhenStreamsAreTaken)
     EXPECT_EQ(readWholeFile(testing::makeSocketFile(dir / "socket"), Readable::FilesAndStreams).error().fileKind, FileKind::Socket);
 }
 
-class WriteTargetPosix : public ::testing::Test {
-protected:
-    Result<Written> write(const fs::path& path) { return writeWholeFile(path, kNewContent); }
-
-    TempDir dir;
-};
-
-TEST_F(WriteTargetPosix, AnOrdinaryFileIsReplacedWholeAndKeepsItsMode)
+TEST_F(WriteTarget, AnOrdinaryFileIsReplacedWholeAndKeepsItsMode)
 {
     writeBytes(dir / "old.txt", "an older and much longer content than the new one will have, to be replaced");
     ::chmod((dir / "old.txt").c_str(), 0640);
@@ -128,7 +118,7 @@ TEST_F(WriteTargetPosix, AnOrdinaryFileIsReplacedWholeAndKeepsItsMode)
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"old.txt"});
 }
 
-TEST_F(WriteTargetPosix, ALinkIsWrittenThroughAndStaysALink)
+TEST_F(WriteTarget, ALinkIsWrittenThroughAndStaysALink)
 {
     writeBytes(dir / "real.txt", "old");
     fs::create_symlink("real.txt", dir / "link.txt");
@@ -140,7 +130,7 @@ TEST_F(WriteTargetPosix, ALinkIsWrittenThroughAndStaysALink)
 }
 
 // ln -s charts/new.html page.html: the page goes where the link points, and the link stays.
-TEST_F(WriteTargetPosix, ADanglingLinkGetsItsTargetMadeAndStaysALink)
+TEST_F(WriteTarget, ADanglingLinkGetsItsTargetMadeAndStaysALink)
 {
     fs::create_directory(dir / "charts");
     fs::create_symlink("charts/new.html", dir / "page.html");
@@ -153,7 +143,7 @@ TEST_F(WriteTargetPosix, ADanglingLinkGetsItsTargetMadeAndStaysALink)
 }
 
 // Each link's target counts from the link's own folder.
-TEST_F(WriteTargetPosix, AChainOfRelativeLinksIsFollowedFromEachLinksFolder)
+TEST_F(WriteTarget, AChainOfRelativeLinksIsFollowedFromEachLinksFolder)
 {
     fs::create_directories(dir / "a" / "b");
     fs::create_symlink("a/first", dir / "start");
@@ -166,7 +156,7 @@ TEST_F(WriteTargetPosix, AChainOfRelativeLinksIsFollowedFromEachLinksFolder)
     EXPECT_TRUE(fs::is_symlink(dir / "start"));
 }
 
-TEST_F(WriteTargetPosix, ANamedPipeIsWrittenIntoAndStaysAPipe)
+TEST_F(WriteTarget, ANamedPipeIsWrittenIntoAndStaysAPipe)
 {
     const fs::path pipe = testing::makeNamedPipe(dir / "pipe");
     std::string received;
@@ -189,7 +179,7 @@ TEST_F(WriteTargetPosix, ANamedPipeIsWrittenIntoAndStaysAPipe)
 }
 
 // `quorl2html song.txt /dev/null`, on a device of the test's own.
-TEST_F(WriteTargetPosix, ACharacterDeviceIsWrittenIntoAndStaysADevice)
+TEST_F(WriteTarget, ACharacterDeviceIsWrittenIntoAndStaysADevice)
 {
     const fs::path null = testing::makeNullDevice(dir.path());
     if (null.empty())
@@ -205,7 +195,7 @@ TEST_F(WriteTargetPosix, ACharacterDeviceIsWrittenIntoAndStaysADevice)
 }
 
 // /dev/stdout is such a link: /proc/self/fd/1 names whatever standard output is, here a pipe.
-TEST_F(WriteTargetPosix, ALinkToAnOpenPipeSendsTheBytesDownIt)
+TEST_F(WriteTarget, ALinkToAnOpenPipeSendsTheBytesDownIt)
 {
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);

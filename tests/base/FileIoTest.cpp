@@ -17,6 +17,7 @@
 #include "support/TempDir.h"
 #include "support/Watchdog.h"
 #include "support/WriteFaults.h"
+#include "WriteTarget.h"
 
 namespace quorl {
 namespace {
@@ -26,13 +27,9 @@ using testing::readBytes;
 using testing::TempDir;
 using testing::writeBytes;
 
-const std::string kNewContent = "the new content of the file\r\n";
-
-std::vector<std::string> sorted(std::vector<std::string> names)
-{
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using testing::kNewContent;
+using testing::sorted;
+using testing::WriteTarget;
 
 class NotAChartFile : public ::testing::TestWithParam<testing::NotAChartFileCase> {};
 
@@ -94,14 +91,6 @@ TEST(ReadWholeStream, TakesAStreamUpToTheLimitAndNoMore)
     EXPECT_EQ(readWholeStream(eleven, 10).error(), Error(Expected{.kind = ErrorKind::InputTooLarge, .number = 11, .limit = 10}));
 }
 
-// What every write leaves behind: the new bytes at the target, nothing else new in the folder.
-class WriteTarget : public ::testing::Test {
-protected:
-    Result<Written> write(const fs::path& path) { return writeWholeFile(path, kNewContent); }
-
-    TempDir dir;
-};
-
 TEST_F(WriteTarget, AnOrdinaryFileIsReplacedWhole)
 {
     writeBytes(dir / "old.txt", "an older and much longer content than the new one will have, to be replaced");
@@ -135,16 +124,7 @@ TEST_F(WriteTarget, ANewFileIsCreated)
 
 // Every fault of the shared table, at the writer itself: the error says which and why, the
 // old file stays, and no temporary file is left behind.
-class WriteFault : public ::testing::TestWithParam<testing::WriteFault> {
-protected:
-    void SetUp() override
-    {
-        if (GetParam().needsPermissions)
-            testing::skipWherePermissionsDoNotBind();
-        writeBytes(dir / testing::kKeptFile, testing::kKeptContent);
-    }
-    TempDir dir;
-};
+using WriteFault = testing::AtAWriteFault;
 
 TEST_P(WriteFault, IsReportedAndTheOldFileStays)
 {

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "support/TempDir.h"
+#include "WriteTarget.h"
 
 namespace quorl {
 namespace {
@@ -15,7 +16,7 @@ using testing::readBytes;
 using testing::TempDir;
 using testing::writeBytes;
 
-const std::string kNewContent = "the new content of the file\r\n";
+using testing::kNewContent;
 const std::string kOldContent = "the old content\r\n";
 
 // An editor or a browser that has the file open without sharing it: the write is refused

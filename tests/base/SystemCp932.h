@@ -10,7 +10,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include <iconv.h>
+#include "base/Iconv.h"
 #endif
 
 namespace quorl::testing::system932 {
@@ -39,32 +39,6 @@ inline std::optional<std::string> encodeOneWay(char32_t codePoint)
 }
 
 #else
-
-class Iconv {
-public:
-    Iconv(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
-    ~Iconv() { iconv_close(handle_); }
-    Iconv(const Iconv&) = delete;
-    Iconv& operator=(const Iconv&) = delete;
-
-    std::optional<std::string> convert(std::string_view input)
-    {
-        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
-        std::string output(16, '\0');
-        char* in = const_cast<char*>(input.data());
-        std::size_t inLeft = input.size();
-        char* out = output.data();
-        std::size_t outLeft = output.size();
-        if (iconv(handle_, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) ||
-            iconv(handle_, nullptr, nullptr, &out, &outLeft) == static_cast<std::size_t>(-1))
-            return std::nullopt;
-        output.resize(output.size() - outLeft);
-        return output;
-    }
-
-private:
-    iconv_t handle_;
-};
 
 inline std::optional<char32_t> decode(std::string_view bytes)
 {

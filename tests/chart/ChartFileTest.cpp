@@ -54,16 +54,7 @@ TEST(ChartFile, ReplacesAnExistingFileAndKeepsItsPermissions)
 }
 
 // Save, at every fault of the shared table: the reason comes back, and the old file stays.
-class SaveFault : public ::testing::TestWithParam<testing::WriteFault> {
-protected:
-    void SetUp() override
-    {
-        if (GetParam().needsPermissions)
-            testing::skipWherePermissionsDoNotBind();
-        writeBytes(dir / testing::kKeptFile, testing::kKeptContent);
-    }
-    TempDir dir;
-};
+using SaveFault = testing::AtAWriteFault;
 
 TEST_P(SaveFault, ReportsTheReasonAndLeavesTheOldFile)
 {

@@ -56,14 +56,7 @@ TEST_P(Html2QuorlFailure, SaysWhyInOneLineAndWritesNoChartFile)
 
     const CommandRun run = html2quorl({testing::utf8(dir / "page.html"), testing::utf8(dir / c.output)});
 
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "");
-    std::string message = c.message;
-    // The folder as the program names it: with the system's separator before the file.
-    const std::string folder = testing::utf8(dir.path() / "");
-    if (const std::size_t at = message.find("{dir}/"); at != std::string::npos)
-        message.replace(at, 6, folder);
-    EXPECT_EQ(run.err, "html2quorl: " + folder + message + "\n");
+    expectRefusedInOneLine(run, "html2quorl", dir.path(), "{dir}/" + c.message);
     EXPECT_FALSE(std::filesystem::exists(dir / c.output));
     EXPECT_LE(dir.entries().size(), 1u) << "a temporary file was left behind";
 }

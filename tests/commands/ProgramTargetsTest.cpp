@@ -13,6 +13,7 @@
 #include "base/Cp932.h"
 #include "chart/ChartText.h"
 #include "html/HtmlPage.h"
+#include "html/PageFixtures.h"
 #include "support/NonOrdinaryFiles.h"
 #include "support/Permissions.h"
 #include "support/RunProgram.h"
@@ -29,14 +30,6 @@ using testing::writeBytes;
 
 const std::string kChartFile = *cp932::encode("髙橋\r\nｷｬﾗ\r\nP\r\n 2 \r\n1234000000000000\r\n0000000000000000\r\n");
 
-std::string pageOf(const std::string& chartFile)
-{
-    Chart chart;
-    const Result<ChartFileContent> content = parseChartText(chartFile);
-    loadChart(chart, content.value());
-    return renderHtmlPage(chart, content.value().texts);
-}
-
 // A command with what it reads and what it writes of it.
 struct Program {
     const char* name;
@@ -46,8 +39,8 @@ struct Program {
     friend void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
 };
 
-const Program kQuorl2Html{"quorl2html", testing::programPath("QUORL2HTML_PROGRAM", QUORL2HTML_PROGRAM), kChartFile, pageOf(kChartFile)};
-const Program kHtml2Quorl{"html2quorl", testing::programPath("HTML2QUORL_PROGRAM", HTML2QUORL_PROGRAM), pageOf(kChartFile), kChartFile};
+const Program kQuorl2Html{"quorl2html", testing::programPath("QUORL2HTML_PROGRAM", QUORL2HTML_PROGRAM), kChartFile, pageOfChartFile(kChartFile)};
+const Program kHtml2Quorl{"html2quorl", testing::programPath("HTML2QUORL_PROGRAM", HTML2QUORL_PROGRAM), pageOfChartFile(kChartFile), kChartFile};
 
 // Reads a named pipe to its end in a thread of its own, as the next command of a pipeline.
 class PipeReader {

@@ -12,6 +12,7 @@
 
 #include "chart/ChartFile.h"
 #include "html/HtmlPage.h"
+#include "html/PageFixtures.h"
 #include "support/ChartFixtures.h"
 #include "support/NonOrdinaryFiles.h"
 #include "support/RunProgram.h"
@@ -25,17 +26,9 @@ using testing::readBytes;
 using testing::TempDir;
 using testing::writeBytes;
 
-const std::string kChartFile = "S\r\nC\r\nP\r\n 2 \r\n1234000000000000\r\n0000000000000000\r\n";
+const std::string& kChartFile = kWorkedExampleChartFile;
 
-std::string pageOf(const std::string& chartFile)
-{
-    Chart chart;
-    const Result<ChartFileContent> content = parseChartText(chartFile);
-    loadChart(chart, content.value());
-    return renderHtmlPage(chart, content.value().texts);
-}
-
-const std::string kPage = pageOf(kChartFile);
+const std::string kPage = pageOfChartFile(kChartFile);
 const std::string kQuorl2Html = testing::programPath("QUORL2HTML_PROGRAM", QUORL2HTML_PROGRAM);
 const std::string kHtml2Quorl = testing::programPath("HTML2QUORL_PROGRAM", HTML2QUORL_PROGRAM);
 

@@ -8,6 +8,7 @@
 #include "chart/ChartFile.h"
 #include "commands/CommandRun.h"
 #include "html/HtmlPage.h"
+#include "html/PageFixtures.h"
 #include "support/ChartFixtures.h"
 #include "support/TempDir.h"
 
@@ -19,22 +20,14 @@ using testing::readBytes;
 using testing::TempDir;
 using testing::writeBytes;
 
-const std::string kChartFile = "S\r\nC\r\nP\r\n 2 \r\n1234000000000000\r\n0000000000000000\r\n";
+const std::string& kChartFile = kWorkedExampleChartFile;
 
 CommandRun quorl2html(const std::vector<std::string>& arguments, const std::string& input = {})
 {
     return runCommand(runQuorl2Html, arguments, input);
 }
 
-std::string pageOf(const std::string& chartFile)
-{
-    Chart chart;
-    const Result<ChartFileContent> content = parseChartText(chartFile);
-    loadChart(chart, content.value());
-    return renderHtmlPage(chart, content.value().texts);
-}
-
-const std::string kPage = pageOf(kChartFile);
+const std::string kPage = pageOfChartFile(kChartFile);
 
 TEST(Quorl2Html, WritesThePageOfAChartFile)
 {
@@ -92,14 +85,7 @@ TEST_P(Quorl2HtmlFailure, SaysWhyInOneLineAndWritesNoPage)
 
     const CommandRun run = quorl2html({testing::utf8(dir / "chart.txt"), testing::utf8(dir / c.pageName)});
 
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "");
-    std::string message = c.message;
-    // The folder as the program names it: with the system's separator before the file.
-    const std::string folder = testing::utf8(dir.path() / "");
-    if (const std::size_t at = message.find("{dir}/"); at != std::string::npos)
-        message.replace(at, 6, folder);
-    EXPECT_EQ(run.err, "quorl2html: " + folder + message + "\n");
+    expectRefusedInOneLine(run, "quorl2html", dir.path(), "{dir}/" + c.message);
     EXPECT_FALSE(fs::exists(dir / c.pageName));
     EXPECT_LE(dir.entries().size(), 1u) << "a temporary file was left behind";
 }
@@ -214,7 +200,7 @@ TEST(Quorl2Html, ConvertsEachChartIntoAFolderAndGoesOnPastABadOne)
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, "quorl2html: " + testing::utf8(dir / "charts" / "bad.txt") + ":5: a measure line needs 16 digits, this one has 2\n");
         EXPECT_EQ(readBytes(dir / "pages" / "one.html"), kPage);
-        EXPECT_EQ(readBytes(dir / "pages" / "三.html"), pageOf(third));
+        EXPECT_EQ(readBytes(dir / "pages" / "三.html"), pageOfChartFile(third));
         EXPECT_FALSE(fs::exists(dir / "pages" / "bad.html"));
     }
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "chart/Chart.h"
+#include "chart/ChartText.h"
+#include "html/HtmlPage.h"
 
 namespace quorl {
 
@@ -42,6 +44,18 @@ inline Chart workedExampleChart()
     chart.NoteGrid.set(0, 2, 3);
     chart.NoteGrid.set(0, 3, 4);
     return chart;
+}
+
+// The worked example's chart as Save writes it.
+inline const std::string kWorkedExampleChartFile = "S\r\nC\r\nP\r\n 2 \r\n1234000000000000\r\n0000000000000000\r\n";
+
+// The page that quorl2html writes of a chart file's bytes.
+inline std::string pageOfChartFile(const std::string& chartFile)
+{
+    Chart chart;
+    const Result<ChartFileContent> content = parseChartText(chartFile);
+    loadChart(chart, content.value());
+    return renderHtmlPage(chart, content.value().texts);
 }
 
 inline const std::string kSpacerRow = "<TR><TH colspan=6>&nbsp;</TH></TR>";

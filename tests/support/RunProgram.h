@@ -27,16 +27,23 @@ inline std::string programPath(const char* variable, const char* built)
     return copy && *copy ? copy : built;
 }
 
-// Starts `program` with `arguments`, no shell between, its standard output and error going
-// to the files `out` and `err` (none: /dev/null). Gives its process id.
-inline pid_t startProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& out = "/dev/null",
-                          const std::string& err = "/dev/null")
+// The argument vector of `program` with `arguments`, as exec wants it.
+inline std::vector<char*> argumentVector(const std::string& program, const std::vector<std::string>& arguments)
 {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    return argv;
+}
+
+// Starts `program` with `arguments`, no shell between, its standard output and error going
+// to the files `out` and `err` (none: /dev/null). Gives its process id.
+inline pid_t startProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& out = "/dev/null",
+                          const std::string& err = "/dev/null")
+{
+    std::vector<char*> argv = argumentVector(program, arguments);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -74,11 +81,7 @@ inline ProgramRun runProgram(const std::string& program, const std::vector<std::
     int in[2], out[2], err[2];
     if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0)
         throw std::runtime_error("cannot make pipes");
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
+    std::vector<char*> argv = argumentVector(program, arguments);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_adddup2(&files, in[0], STDIN_FILENO);

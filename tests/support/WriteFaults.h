@@ -3,6 +3,8 @@
 // The faults a write can meet, made in a test's folder: one table for every layer that
 // writes (the writer itself, Save and HTML in the window, the commands), so that each layer
 // shows it reports them and keeps the old file.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -11,6 +13,7 @@
 
 #include "base/Error.h"
 #include "support/NonOrdinaryFiles.h"
+#include "support/Permissions.h"
 #include "support/TempDir.h"
 
 #ifndef _WIN32
@@ -99,5 +102,19 @@ inline std::vector<WriteFault> writeFaults()
 #endif
     };
 }
+
+// A test at one fault of the table: a folder of its own holding kKeptFile, made where
+// permissions bind when the fault needs them.
+class AtAWriteFault : public ::testing::TestWithParam<WriteFault> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam().needsPermissions)
+            skipWherePermissionsDoNotBind();
+        writeBytes(dir / kKeptFile, kKeptContent);
+    }
+
+    TempDir dir;
+};
 
 }  // namespace quorl::testing
