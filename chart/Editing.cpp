@@ -60,16 +60,17 @@ Changed CursorDown(Chart& chart)
 
 Changed CursorUp(Chart& chart)
 {
-    --chart.CursorRow;
-    if (chart.CursorRow >= 0)
-        return redrawOnly();
-    if (chart.NowMeasure - kPageMeasures < 0) {  // the first page: stay on its top row
-        chart.CursorRow = 0;
+    if (chart.CursorRow > 0) {
+        --chart.CursorRow;
         return redrawOnly();
     }
+    // Off the top of the page: on to the last row of the page before. On the first page
+    // there is none, and the cursor stays on the top row.
+    const Changed changed = PageBack(chart);
+    if (!changed.page)
+        return redrawOnly();
     chart.CursorRow = kPageRows - 1;
-    chart.NowMeasure -= kPageMeasures;
-    return {.nowMeasure = true, .page = true};
+    return changed;
 }
 
 Changed PageForward(Chart& chart)
