@@ -1,7 +1,57 @@
-// The parts of the file reads that need no system calls.
+// The parts of the file reads and writes that are the same on every system.
 #include "FileIo.h"
 
+#include <random>
+
+#include "FileIoShared.h"
+
 namespace quorl {
+
+namespace fs = std::filesystem;
+
+namespace fileio {
+
+std::optional<Error> badFileName(const fs::path& path)
+{
+    if (path.empty())
+        return errors::FileNameEmpty{};
+    if (path.native().find(fs::path::value_type{}) != fs::path::string_type::npos)
+        return errors::FileNameInvalid{};
+    return std::nullopt;
+}
+
+fs::path folderOf(const fs::path& path)
+{
+    fs::path folder = path.parent_path();
+    return folder.empty() ? fs::path(".") : folder;
+}
+
+Error tooLarge(bool stream, std::uint64_t size, std::uint64_t limit)
+{
+    if (stream)
+        return errors::InputTooLarge{limit};
+    return errors::FileTooLarge{size, limit};
+}
+
+std::optional<Error> appendWithin(std::string& content, std::string_view chunk, std::uint64_t limit, bool stream)
+{
+    content.append(chunk);
+    if (content.size() > limit)
+        return tooLarge(stream, content.size(), limit);
+    return std::nullopt;
+}
+
+fs::path temporaryName(const fs::path& folder)
+{
+    static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::string name = ".quorltohtml-";
+    for (int i = 0; i < 8; ++i)
+        name += kLetters[random() % kLetters.size()];
+    return folder / name;
+}
+
+}  // namespace fileio
 
 std::filesystem::path pathFromUtf8(std::string_view name)
 {
@@ -19,16 +69,11 @@ Result<std::string> readWholeStream(std::istream& in, std::uint64_t sizeLimit)
     std::string content;
     char buffer[64 * 1024];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        content.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (content.size() > sizeLimit) {
-            Error e{ErrorKind::InputTooLarge};
-            e.number = static_cast<long long>(content.size());
-            e.limit = static_cast<long long>(sizeLimit);
-            return e;
-        }
+        if (std::optional<Error> full = fileio::appendWithin(content, {buffer, static_cast<std::size_t>(in.gcount())}, sizeLimit, true))
+            return *full;
     }
     if (in.bad())
-        return Error{ErrorKind::CannotRead};
+        return errors::CannotRead{};
     return content;
 }
 

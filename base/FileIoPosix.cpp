@@ -9,8 +9,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <random>
 #include <variant>
+
+#include "FileIoShared.h"
 
 namespace quorl {
 namespace {
@@ -40,11 +41,11 @@ SystemError systemError(int error)
     return {reason, error, reason == SystemReason::Other ? std::strerror(error) : std::string()};
 }
 
-Error failure(ErrorKind kind, int error)
+// An error of `Kind` with the system's reason for `error`.
+template <class Kind>
+Error failure(int error)
 {
-    Error e{kind};
-    e.system = systemError(error);
-    return e;
+    return Kind{systemError(error)};
 }
 
 FileKind fileKindOf(mode_t mode)
@@ -62,9 +63,7 @@ FileKind fileKindOf(mode_t mode)
 
 Error notAnOrdinaryFile(mode_t mode)
 {
-    Error e{ErrorKind::NotAnOrdinaryFile};
-    e.fileKind = fileKindOf(mode);
-    return e;
+    return errors::NotAnOrdinaryFile{fileKindOf(mode)};
 }
 
 bool isStream(mode_t mode)
@@ -97,18 +96,8 @@ private:
     int fd_;
 };
 
-// The checks every path gets before the system sees it.
-std::optional<Error> badFileName(const fs::path& path)
-{
-    if (path.empty())
-        return Error{ErrorKind::FileNameEmpty};
-    if (path.native().find('\0') != std::string::npos)
-        return Error{ErrorKind::FileNameInvalid};
-    return std::nullopt;
-}
-
 // Reads until the end, or until more than `sizeLimit` bytes came.
-Result<std::string> readUntilEnd(int fd, std::uint64_t sizeLimit, std::string content, ErrorKind tooLarge)
+Result<std::string> readUntilEnd(int fd, std::uint64_t sizeLimit, std::string content, bool stream)
 {
     char buffer[64 * 1024];
     for (;;) {
@@ -116,17 +105,12 @@ Result<std::string> readUntilEnd(int fd, std::uint64_t sizeLimit, std::string co
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return failure(ErrorKind::CannotRead, errno);
+            return failure<errors::CannotRead>(errno);
         }
         if (got == 0)
             return content;
-        content.append(buffer, static_cast<std::size_t>(got));
-        if (content.size() > sizeLimit) {
-            Error e{tooLarge};
-            e.number = static_cast<long long>(content.size());
-            e.limit = static_cast<long long>(sizeLimit);
-            return e;
-        }
+        if (std::optional<Error> full = fileio::appendWithin(content, {buffer, static_cast<std::size_t>(got)}, sizeLimit, stream))
+            return *full;
     }
 }
 
@@ -137,7 +121,7 @@ Status writeAll(int fd, std::string_view bytes)
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            return failure(ErrorKind::CannotWrite, errno);
+            return failure<errors::CannotWrite>(errno);
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
@@ -154,19 +138,19 @@ Result<fs::path> finalTarget(fs::path path)
         if (::lstat(path.c_str(), &info) != 0) {
             if (errno == ENOENT)
                 return path;
-            return failure(ErrorKind::CannotOpen, errno);
+            return failure<errors::CannotOpen>(errno);
         }
         if (!S_ISLNK(info.st_mode))
             return path;
         std::string link(PATH_MAX, '\0');
         const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
         if (length < 0)
-            return failure(ErrorKind::CannotOpen, errno);
+            return failure<errors::CannotOpen>(errno);
         link.resize(static_cast<std::size_t>(length));
         const fs::path target(link);
         path = target.is_absolute() ? target : path.parent_path() / target;
     }
-    return failure(ErrorKind::CannotOpen, ELOOP);
+    return failure<errors::CannotOpen>(ELOOP);
 }
 
 // Writes into a character device or a named pipe where it stands, as `>` in a shell does.
@@ -174,41 +158,38 @@ Result<Written> writeIntoStream(const fs::path& path, std::string_view bytes)
 {
     FileDescriptor stream(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
     if (stream.get() < 0)
-        return failure(ErrorKind::CannotOpen, errno);
+        return failure<errors::CannotOpen>(errno);
     struct stat info {};
     if (::fstat(stream.get(), &info) != 0)
-        return failure(ErrorKind::CannotOpen, errno);
+        return failure<errors::CannotOpen>(errno);
     if (!isStream(info.st_mode))  // it changed since it was looked at
         return notAnOrdinaryFile(info.st_mode);
     if (Status written = writeAll(stream.get(), bytes); !written)
         return written.error();
     if (stream.close() != 0)
-        return failure(ErrorKind::CannotWrite, errno);
+        return failure<errors::CannotWrite>(errno);
     return Written{};
 }
 
 struct TemporaryFile {
     FileDescriptor file;
-    std::string name;
+    fs::path name;
 };
 
 // A new file with a name of its own in `folder`, created with `mode` less the umask, as
 // open() does: the process's umask is never read or changed. Gives errno on failure.
 std::variant<TemporaryFile, int> createTemporaryFile(const fs::path& folder, mode_t mode)
 {
-    static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device random;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = (folder / ".quorltohtml-").native();
-        for (int i = 0; i < 8; ++i)
-            name += kLetters[random() % kLetters.size()];
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0)
-            return TemporaryFile{FileDescriptor(fd), std::move(name)};
-        if (errno != EEXIST)
-            break;
-    }
-    return errno;
+    int fd = -1;
+    int error = 0;
+    std::optional<fs::path> name = fileio::createTemporaryFile(folder, [&](const fs::path& candidate) {
+        fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        error = errno;
+        return fd >= 0 ? fileio::Attempt::Made : error == EEXIST ? fileio::Attempt::NameTaken : fileio::Attempt::Failed;
+    });
+    if (!name)
+        return error;
+    return TemporaryFile{FileDescriptor(fd), std::move(*name)};
 }
 
 // After a rename, the folder holds the new name only in memory until it is flushed. File
@@ -217,9 +198,9 @@ std::optional<Error> flushFolder(const fs::path& folder)
 {
     FileDescriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (handle.get() < 0)
-        return failure(ErrorKind::FolderNotFlushed, errno);
+        return failure<errors::FolderNotFlushed>(errno);
     if (::fsync(handle.get()) != 0 && errno != EINVAL && errno != ENOTSUP)
-        return failure(ErrorKind::FolderNotFlushed, errno);
+        return failure<errors::FolderNotFlushed>(errno);
     return std::nullopt;
 }
 
@@ -229,9 +210,9 @@ Result<Written> writeInPlace(const fs::path& target, std::string_view bytes, con
     FileDescriptor file(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0)
         return creationError;
-    const auto incomplete = [](int error) { return failure(ErrorKind::RewriteInPlaceFailed, error); };
+    const auto incomplete = [](int error) { return failure<errors::RewriteInPlaceFailed>(error); };
     if (Status written = writeAll(file.get(), bytes); !written)
-        return incomplete(written.error().system.code);
+        return incomplete(systemErrorOf(written.error())->code);
     if (::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0)
         return incomplete(errno);
     if (::fsync(file.get()) != 0 || file.close() != 0)
@@ -248,16 +229,13 @@ bool folderRefusesNewFiles(int error)
 // none), all or nothing.
 Result<Written> replaceFile(const fs::path& target, std::string_view bytes, const std::optional<mode_t>& existing)
 {
-    fs::path folder = target.parent_path();
-    if (folder.empty())
-        folder = ".";
+    const fs::path folder = fileio::folderOf(target);
 
     // A new file gets what open() gives (0666 less the umask); a replaced one its own mode,
     // set before any byte is written.
     std::variant<TemporaryFile, int> created = createTemporaryFile(folder, existing ? *existing & 0777 : 0666);
     if (const int* error = std::get_if<int>(&created)) {
-        Error cannotCreate = failure(ErrorKind::CannotCreate, *error);
-        cannotCreate.text = folder.string();
+        const Error cannotCreate = errors::CannotCreate{folder, systemError(*error)};
         if (existing && folderRefusesNewFiles(*error))
             return writeInPlace(target, bytes, cannotCreate);
         return cannotCreate;
@@ -269,13 +247,13 @@ Result<Written> replaceFile(const fs::path& target, std::string_view bytes, cons
         return error;
     };
     if (existing && ::fchmod(temporary.file.get(), *existing & 07777) != 0)
-        return fail(failure(ErrorKind::CannotSetPermissions, errno));
+        return fail(failure<errors::CannotSetPermissions>(errno));
     if (Status written = writeAll(temporary.file.get(), bytes); !written)
         return fail(written.error());
     if (::fsync(temporary.file.get()) != 0 || temporary.file.close() != 0)
-        return fail(failure(ErrorKind::CannotWriteToDisk, errno));
+        return fail(failure<errors::CannotWriteToDisk>(errno));
     if (::rename(temporary.name.c_str(), target.c_str()) != 0)
-        return fail(failure(ErrorKind::CannotReplace, errno));
+        return fail(failure<errors::CannotReplace>(errno));
     return Written{flushFolder(folder)};
 }
 
@@ -283,29 +261,25 @@ Result<Written> replaceFile(const fs::path& target, std::string_view bytes, cons
 
 Result<std::string> readWholeFile(const fs::path& path, Readable readable, std::uint64_t sizeLimit)
 {
-    if (std::optional<Error> bad = badFileName(path))
+    if (std::optional<Error> bad = fileio::badFileName(path))
         return *bad;
     // Looked at before it is opened: opening a named pipe for reading waits for a writer.
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0)
-        return failure(ErrorKind::CannotOpen, errno);
+        return failure<errors::CannotOpen>(errno);
     const bool stream = readable == Readable::FilesAndStreams && isStream(info.st_mode);
     if (!S_ISREG(info.st_mode) && !stream)
         return notAnOrdinaryFile(info.st_mode);
-    if (S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) > sizeLimit) {
-        Error e{ErrorKind::FileTooLarge};
-        e.number = static_cast<long long>(info.st_size);
-        e.limit = static_cast<long long>(sizeLimit);
-        return e;
-    }
+    if (S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) > sizeLimit)
+        return fileio::tooLarge(false, static_cast<std::uint64_t>(info.st_size), sizeLimit);
 
     // The path may name something else by now: an ordinary file is opened without waiting,
     // and whatever was opened is looked at again.
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC | (stream ? 0 : O_NONBLOCK)));
     if (file.get() < 0)
-        return failure(ErrorKind::CannotOpen, errno);
+        return failure<errors::CannotOpen>(errno);
     if (::fstat(file.get(), &info) != 0)
-        return failure(ErrorKind::CannotRead, errno);
+        return failure<errors::CannotRead>(errno);
     if (stream ? !isStream(info.st_mode) : !S_ISREG(info.st_mode))
         return notAnOrdinaryFile(info.st_mode);
 
@@ -313,17 +287,17 @@ Result<std::string> readWholeFile(const fs::path& path, Readable readable, std::
     if (!stream)
         content.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(info.st_size), sizeLimit)));
     // An ordinary file that grew while being read counts as too large, as it would have before.
-    return readUntilEnd(file.get(), sizeLimit, std::move(content), stream ? ErrorKind::InputTooLarge : ErrorKind::FileTooLarge);
+    return readUntilEnd(file.get(), sizeLimit, std::move(content), stream);
 }
 
 Result<Written> writeWholeFile(const fs::path& path, std::string_view bytes)
 {
-    if (std::optional<Error> bad = badFileName(path))
+    if (std::optional<Error> bad = fileio::badFileName(path))
         return *bad;
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
         if (errno != ENOENT)
-            return failure(ErrorKind::CannotOpen, errno);
+            return failure<errors::CannotOpen>(errno);
         // Nothing there yet, or a link that leads nowhere yet: the file is made where the
         // links end, and they stay links.
         Result<fs::path> target = finalTarget(path);
@@ -343,9 +317,9 @@ Result<Written> writeWholeFile(const fs::path& path, std::string_view bytes)
     // anyone else is refused before anything is written.
     if (::faccessat(AT_FDCWD, target.value().c_str(), W_OK, AT_EACCESS) != 0) {
         if (errno == EACCES || errno == EPERM)
-            return Error{ErrorKind::WriteProtected};
+            return errors::WriteProtected{};
         if (errno != EROFS)  // a read-only mount: the in-place path says why
-            return failure(ErrorKind::CannotOpen, errno);
+            return failure<errors::CannotOpen>(errno);
     }
     return replaceFile(target.value(), bytes, info.st_mode);
 }

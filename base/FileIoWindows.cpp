@@ -5,8 +5,9 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <random>
 #include <utility>
+
+#include "FileIoShared.h"
 
 namespace quorl {
 namespace {
@@ -57,18 +58,16 @@ SystemError systemError(DWORD error)
     return system;
 }
 
-Error failure(ErrorKind kind, DWORD error = ::GetLastError())
+// An error of `Kind` with the system's reason for `error`.
+template <class Kind>
+Error failure(DWORD error = ::GetLastError())
 {
-    Error e{kind};
-    e.system = systemError(error);
-    return e;
+    return Kind{systemError(error)};
 }
 
 Error notAnOrdinaryFile(FileKind kind)
 {
-    Error e{ErrorKind::NotAnOrdinaryFile};
-    e.fileKind = kind;
-    return e;
+    return errors::NotAnOrdinaryFile{kind};
 }
 
 class Handle {
@@ -104,15 +103,6 @@ private:
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-std::optional<Error> badFileName(const fs::path& path)
-{
-    if (path.empty())
-        return Error{ErrorKind::FileNameEmpty};
-    if (path.native().find(L'\0') != std::wstring::npos)
-        return Error{ErrorKind::FileNameInvalid};
-    return std::nullopt;
-}
-
 // What a name stands for: nothing yet, a folder, an ordinary file on disk, or a character
 // device or pipe (NUL, CON, \\.\pipe\...).
 enum class Target { Missing, Folder, OrdinaryFile, Stream, Other };
@@ -132,7 +122,7 @@ Result<Looked> lookAt(const fs::path& path)
         // Devices such as NUL have no attributes on every version; they are found by opening.
         Handle device(::CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
         if (!device.valid())
-            return failure(ErrorKind::CannotOpen, error);
+            return failure<errors::CannotOpen>(error);
         const DWORD type = ::GetFileType(device.get());
         return Looked{type == FILE_TYPE_CHAR || type == FILE_TYPE_PIPE ? Target::Stream : Target::Other, 0};
     }
@@ -147,7 +137,7 @@ Result<Looked> lookAt(const fs::path& path)
     return Looked{type == FILE_TYPE_CHAR || type == FILE_TYPE_PIPE ? Target::Stream : Target::Other, attributes};
 }
 
-Result<std::string> readUntilEnd(HANDLE file, std::uint64_t sizeLimit, std::string content, ErrorKind tooLarge)
+Result<std::string> readUntilEnd(HANDLE file, std::uint64_t sizeLimit, std::string content, bool stream)
 {
     char buffer[64 * 1024];
     for (;;) {
@@ -156,17 +146,12 @@ Result<std::string> readUntilEnd(HANDLE file, std::uint64_t sizeLimit, std::stri
             const DWORD error = ::GetLastError();
             if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF)  // a pipe's writer has gone: its end
                 return content;
-            return failure(ErrorKind::CannotRead, error);
+            return failure<errors::CannotRead>(error);
         }
         if (got == 0)
             return content;
-        content.append(buffer, got);
-        if (content.size() > sizeLimit) {
-            Error e{tooLarge};
-            e.number = static_cast<long long>(content.size());
-            e.limit = static_cast<long long>(sizeLimit);
-            return e;
-        }
+        if (std::optional<Error> full = fileio::appendWithin(content, {buffer, got}, sizeLimit, stream))
+            return *full;
     }
 }
 
@@ -176,7 +161,7 @@ Status writeAll(HANDLE file, std::string_view bytes)
         DWORD wrote = 0;
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 20));
         if (!::WriteFile(file, bytes.data(), chunk, &wrote, nullptr))
-            return failure(ErrorKind::CannotWrite);
+            return failure<errors::CannotWrite>();
         bytes.remove_prefix(wrote);
     }
     return Done{};
@@ -186,7 +171,7 @@ Result<Written> writeIntoStream(const fs::path& path, std::string_view bytes)
 {
     Handle stream(::CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
     if (!stream.valid())
-        return failure(ErrorKind::CannotOpen);
+        return failure<errors::CannotOpen>();
     if (Status written = writeAll(stream.get(), bytes); !written)
         return written.error();
     return Written{};
@@ -198,9 +183,9 @@ Result<Written> writeInPlace(const fs::path& target, std::string_view bytes, con
     Handle file(::CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
     if (!file.valid())
         return creationError;
-    const auto incomplete = [](DWORD error) { return failure(ErrorKind::RewriteInPlaceFailed, error); };
+    const auto incomplete = [](DWORD error) { return failure<errors::RewriteInPlaceFailed>(error); };
     if (Status written = writeAll(file.get(), bytes); !written)
-        return incomplete(static_cast<DWORD>(written.error().system.code));
+        return incomplete(static_cast<DWORD>(systemErrorOf(written.error())->code));
     if (!::SetEndOfFile(file.get()) || !::FlushFileBuffers(file.get()) || !file.close())
         return incomplete(::GetLastError());
     return Written{};
@@ -209,40 +194,30 @@ Result<Written> writeInPlace(const fs::path& target, std::string_view bytes, con
 // Puts `bytes` in place of the ordinary file `target`, or makes it, all or nothing.
 Result<Written> replaceFile(const fs::path& target, std::string_view bytes, bool exists, DWORD attributes = 0)
 {
-    fs::path folder = target.parent_path();
-    if (folder.empty())
-        folder = L".";
+    const fs::path folder = fileio::folderOf(target);
     // Another program that holds the file open (an editor, a browser showing the page) would
     // make the last step fail: that is said before anything is written.
     if (exists) {
         Handle probe(::CreateFileW(target.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
         if (!probe.valid() && ::GetLastError() == ERROR_SHARING_VIOLATION)
-            return failure(ErrorKind::CannotOpen, ERROR_SHARING_VIOLATION);
+            return failure<errors::CannotOpen>(ERROR_SHARING_VIOLATION);
     }
 
-    static constexpr std::wstring_view kLetters = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device random;
-    fs::path temporaryName;
     Handle temporary;
     DWORD creationError = 0;
-    for (int attempt = 0; attempt < 100 && !temporary.valid(); ++attempt) {
-        std::wstring name = L".quorltohtml-";
-        for (int i = 0; i < 8; ++i)
-            name += kLetters[random() % kLetters.size()];
-        temporaryName = folder / name;
-        temporary = Handle(::CreateFileW(temporaryName.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const std::optional<fs::path> created = fileio::createTemporaryFile(folder, [&](const fs::path& name) {
+        temporary = Handle(::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         creationError = ::GetLastError();
-        if (!temporary.valid() && creationError != ERROR_FILE_EXISTS)
-            break;
-    }
-    if (!temporary.valid()) {
-        Error cannotCreate = failure(ErrorKind::CannotCreate, creationError);
-        const std::u8string shown = folder.u8string();
-        cannotCreate.text.assign(shown.begin(), shown.end());
+        return temporary.valid() ? fileio::Attempt::Made
+                                 : creationError == ERROR_FILE_EXISTS ? fileio::Attempt::NameTaken : fileio::Attempt::Failed;
+    });
+    if (!created) {
+        const Error cannotCreate = errors::CannotCreate{folder, systemError(creationError)};
         if (exists && creationError == ERROR_ACCESS_DENIED)
             return writeInPlace(target, bytes, cannotCreate);
         return cannotCreate;
     }
+    const fs::path& temporaryName = *created;
 
     auto fail = [&](Error error) -> Result<Written> {
         temporary = Handle();
@@ -252,14 +227,14 @@ Result<Written> replaceFile(const fs::path& target, std::string_view bytes, bool
     if (Status written = writeAll(temporary.get(), bytes); !written)
         return fail(written.error());
     if (!::FlushFileBuffers(temporary.get()) || !temporary.close())
-        return fail(failure(ErrorKind::CannotWriteToDisk));
+        return fail(failure<errors::CannotWriteToDisk>());
     // ReplaceFileW keeps the old file's attributes, security and times of creation; a new file
     // is moved into place. Either way the name changes over only once the bytes are on disk.
     const bool replaced = exists ? ::ReplaceFileW(target.c_str(), temporaryName.c_str(), nullptr,
                                                   REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr, nullptr) != 0
                                  : ::MoveFileExW(temporaryName.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     if (!replaced)
-        return fail(failure(ErrorKind::CannotReplace));
+        return fail(failure<errors::CannotReplace>());
     // The attributes once more: not every implementation of ReplaceFileW carries them over.
     if (exists)
         ::SetFileAttributesW(target.c_str(), attributes);
@@ -270,13 +245,13 @@ Result<Written> replaceFile(const fs::path& target, std::string_view bytes, bool
 
 Result<std::string> readWholeFile(const fs::path& path, Readable readable, std::uint64_t sizeLimit)
 {
-    if (std::optional<Error> bad = badFileName(path))
+    if (std::optional<Error> bad = fileio::badFileName(path))
         return *bad;
     const Result<Looked> looked = lookAt(path);
     if (!looked)
         return looked.error();
     switch (looked.value().target) {
-    case Target::Missing: return failure(ErrorKind::CannotOpen, ERROR_FILE_NOT_FOUND);
+    case Target::Missing: return failure<errors::CannotOpen>(ERROR_FILE_NOT_FOUND);
     case Target::Folder: return notAnOrdinaryFile(FileKind::Folder);
     case Target::Other: return notAnOrdinaryFile(FileKind::Other);
     case Target::Stream:
@@ -288,28 +263,24 @@ Result<std::string> readWholeFile(const fs::path& path, Readable readable, std::
     const bool stream = looked.value().target == Target::Stream;
     Handle file(::CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!file.valid())
-        return failure(ErrorKind::CannotOpen);
+        return failure<errors::CannotOpen>();
     std::string content;
     if (!stream) {
         if (::GetFileType(file.get()) != FILE_TYPE_DISK)  // it changed since it was looked at
             return notAnOrdinaryFile(FileKind::Other);
         LARGE_INTEGER size{};
         if (!::GetFileSizeEx(file.get(), &size))
-            return failure(ErrorKind::CannotRead);
-        if (static_cast<std::uint64_t>(size.QuadPart) > sizeLimit) {
-            Error e{ErrorKind::FileTooLarge};
-            e.number = size.QuadPart;
-            e.limit = static_cast<long long>(sizeLimit);
-            return e;
-        }
+            return failure<errors::CannotRead>();
+        if (static_cast<std::uint64_t>(size.QuadPart) > sizeLimit)
+            return fileio::tooLarge(false, static_cast<std::uint64_t>(size.QuadPart), sizeLimit);
         content.reserve(static_cast<std::size_t>(size.QuadPart));
     }
-    return readUntilEnd(file.get(), sizeLimit, std::move(content), stream ? ErrorKind::InputTooLarge : ErrorKind::FileTooLarge);
+    return readUntilEnd(file.get(), sizeLimit, std::move(content), stream);
 }
 
 Result<Written> writeWholeFile(const fs::path& path, std::string_view bytes)
 {
-    if (std::optional<Error> bad = badFileName(path))
+    if (std::optional<Error> bad = fileio::badFileName(path))
         return *bad;
     const Result<Looked> looked = lookAt(path);
     if (!looked)
@@ -322,7 +293,7 @@ Result<Written> writeWholeFile(const fs::path& path, std::string_view bytes)
     case Target::OrdinaryFile: break;
     }
     if (looked.value().attributes & FILE_ATTRIBUTE_READONLY)
-        return Error{ErrorKind::WriteProtected};
+        return errors::WriteProtected{};
     // A symbolic link is written through: the bytes go to the file it names.
     std::error_code error;
     const fs::path target = fs::is_symlink(path, error) ? fs::canonical(path, error) : path;

@@ -14,6 +14,10 @@ class [[nodiscard]] Result {
 public:
     Result(T value) : state_(std::move(value)) {}
     Result(Error error) : state_(std::move(error)) {}
+    template <ErrorKind Kind>
+    Result(Kind kind) : state_(Error(std::move(kind)))
+    {
+    }
 
     explicit operator bool() const { return std::holds_alternative<T>(state_); }
 

@@ -26,18 +26,10 @@ Result<std::int16_t> parseCount(std::string_view bytes, std::size_t lineIndex)
     const bool wellFormed = !number.empty() && (number.front() == '-' || (number.front() >= '0' && number.front() <= '9'));
     long long value = 0;
     const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (!wellFormed || ec == std::errc::invalid_argument || end != number.data() + number.size()) {
-        Error e = lineError(ErrorKind::CountNotANumber, lineIndex);
-        e.text = line;
-        return e;
-    }
-    if (ec == std::errc::result_out_of_range || value < kLowestMeasureCount || value > kHighestMeasureCount) {
-        Error e = lineError(ErrorKind::CountOutOfRange, lineIndex);
-        e.text = number;
-        e.number = kLowestMeasureCount;
-        e.limit = kHighestMeasureCount;
-        return e;
-    }
+    if (!wellFormed || ec == std::errc::invalid_argument || end != number.data() + number.size())
+        return Error{errors::CountNotANumber{std::string(line)}, lineAt(lineIndex)};
+    if (ec == std::errc::result_out_of_range || value < kLowestMeasureCount || value > kHighestMeasureCount)
+        return Error{errors::CountOutOfRange{std::string(number), kLowestMeasureCount, kHighestMeasureCount}, lineAt(lineIndex)};
     return static_cast<std::int16_t>(value);
 }
 
@@ -50,17 +42,12 @@ bool isDigit(char c)
 Error measureLineError(std::string_view line, std::string_view decoded, std::size_t lineIndex)
 {
     for (std::size_t step = 0; step < kStepsPerMeasure; ++step) {
-        if (step >= decoded.size()) {
-            Error e = lineError(ErrorKind::MeasureLineTooShort, lineIndex);
-            e.number = static_cast<long long>(utf8::characterCount(decoded));
-            return e;
-        }
+        if (step >= decoded.size())
+            return {errors::MeasureLineTooShort{static_cast<int>(utf8::characterCount(decoded))}, lineAt(lineIndex)};
         if (!isDigit(decoded[step])) {
             // A digit is one byte, so the first non-digit starts at byte `step`.
-            Error e = lineError(ErrorKind::MeasureLineNotDigits, lineIndex);
-            e.step = static_cast<int>(step + 1);
-            e.text = utf8::encode(utf8::decodeFirst(decoded.substr(step)).codePoint);
-            return e;
+            const Place place{.line = lineAt(lineIndex).line, .step = static_cast<int>(step + 1)};
+            return {errors::MeasureLineNotDigits{utf8::encode(utf8::decodeFirst(decoded.substr(step)).codePoint)}, place};
         }
     }
     return notShiftJisError(line, lineIndex);
@@ -86,19 +73,12 @@ Result<MeasureSteps> parseMeasure(std::string_view line, std::size_t lineIndex)
 
 Result<std::string> encodeField(TextField field, const std::string& text)
 {
-    if (text.find_first_of("\r\n") != std::string::npos) {
-        Error e{ErrorKind::TextHoldsLineEnd};
-        e.field = field;
-        return e;
-    }
+    if (text.find_first_of("\r\n") != std::string::npos)
+        return errors::TextHoldsLineEnd{field};
     cp932::Unencodable failure{};
     std::optional<std::string> bytes = cp932::encode(text, &failure);
-    if (!bytes) {
-        Error e{ErrorKind::TextNotShiftJis};
-        e.field = field;
-        e.character = failure.codePoint;
-        return e;
-    }
+    if (!bytes)
+        return errors::TextNotShiftJis{field, failure.codePoint};
     return std::move(*bytes);
 }
 
@@ -113,18 +93,11 @@ std::string countLine(std::int16_t maxMeasure)
 Result<ChartFileContent> parseChartText(std::string_view bytes)
 {
     const std::vector<std::string_view> lines = splitLines(bytes);
-    if (lines.size() < kHeaderLines) {
-        Error e{ErrorKind::TooFewLines};
-        e.number = static_cast<long long>(lines.size());
-        return e;
-    }
+    if (lines.size() < kHeaderLines)
+        return errors::TooFewLines{static_cast<int>(lines.size())};
     const std::size_t measureLines = lines.size() - kHeaderLines;
-    if (measureLines > static_cast<std::size_t>(kMaxMeasureLines)) {
-        Error e = lineError(ErrorKind::TooManyMeasureLines, kHeaderLines + kMaxMeasureLines);
-        e.number = static_cast<long long>(measureLines);
-        e.limit = kMaxMeasureLines;
-        return e;
-    }
+    if (measureLines > static_cast<std::size_t>(kMaxMeasureLines))
+        return Error{errors::TooManyMeasureLines{static_cast<int>(measureLines), kMaxMeasureLines}, lineAt(kHeaderLines + kMaxMeasureLines)};
 
     ChartFileContent content;
     std::string* const texts[] = {&content.texts.song, &content.texts.character, &content.texts.part};

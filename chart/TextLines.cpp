@@ -35,18 +35,14 @@ std::vector<std::string_view> splitLines(std::string_view bytes)
     return lines;
 }
 
-Error lineError(ErrorKind kind, std::size_t lineIndex)
+Place lineAt(std::size_t lineIndex)
 {
-    Error e{kind};
-    e.line = static_cast<int>(lineIndex + 1);
-    return e;
+    return {.line = static_cast<int>(lineIndex + 1)};
 }
 
 Error notShiftJisError(std::string_view line, std::size_t lineIndex)
 {
-    Error e = lineError(ErrorKind::NotShiftJis, lineIndex);
-    e.looksLikeUtf8 = looksLikeUtf8(line);
-    return e;
+    return {errors::NotShiftJis{looksLikeUtf8(line)}, lineAt(lineIndex)};
 }
 
 Result<std::string> decodeLine(std::string_view line, std::size_t lineIndex)

@@ -13,8 +13,8 @@ namespace quorl {
 // end are dropped. The views point into `bytes`.
 std::vector<std::string_view> splitLines(std::string_view bytes);
 
-// An error of `kind` on the line at `lineIndex` (counted from 0).
-Error lineError(ErrorKind kind, std::size_t lineIndex);
+// The place of the line at `lineIndex` (counted from 0), as errors name it.
+Place lineAt(std::size_t lineIndex);
 
 // The bytes of the line at `lineIndex` are not CP932 text; whether they are UTF-8 instead
 // tells the user how to convert the file.

@@ -1,7 +1,5 @@
 #include "ConverterCommand.h"
 
-#include <QCoreApplication>
-
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -9,6 +7,7 @@
 #include "base/FileIo.h"
 #include "base/ProgramVersion.h"
 #include "messages/ErrorText.h"
+#include "messages/Format.h"
 
 namespace quorl {
 namespace {
@@ -17,18 +16,29 @@ namespace fs = std::filesystem;
 
 // The commands' own words, beside ErrorText's words for the errors.
 class CommandText {
-    Q_DECLARE_TR_FUNCTIONS(CommandText)
-
 public:
-    static QString tryHelp(const QString& problem) { return tr("%1 (try --help)").arg(problem); }
-    static QString unknownOption(const std::string& option) { return tr("unknown option %1").arg(QString::fromStdString(option)); }
-    static QString optionNeedsAFolder(const std::string& option) { return tr("option %1 needs a folder").arg(QString::fromStdString(option)); }
-    static QString noInputForAFolder() { return tr("expected at least one file to convert into the folder"); }
-    static QString standardInputIntoAFolder() { return tr("standard input (-) has no name to give a file in the folder"); }
-    static QString notAFolder() { return tr("this is not a folder"); }
-    static QString standardInput() { return tr("(standard input)"); }
-    static QString standardOutputFailed() { return tr("cannot write to standard output"); }
-    static QString warning(const QString& message) { return tr("warning: %1").arg(message); }
+    explicit CommandText(const messages::Words& words) : words_(words) {}
+
+    std::string tryHelp(const std::string& problem) const { return say(words_.translate("CommandText", "%1 (try --help)"), problem); }
+    std::string unknownOption(const std::string& option) const { return say(words_.translate("CommandText", "unknown option %1"), option); }
+    std::string optionNeedsAFolder(const std::string& option) const
+    {
+        return say(words_.translate("CommandText", "option %1 needs a folder"), option);
+    }
+    std::string noInputForAFolder() const { return words_.translate("CommandText", "expected at least one file to convert into the folder"); }
+    std::string standardInputIntoAFolder() const
+    {
+        return words_.translate("CommandText", "standard input (-) has no name to give a file in the folder");
+    }
+    std::string notAFolder() const { return words_.translate("CommandText", "this is not a folder"); }
+    std::string standardInput() const { return words_.translate("CommandText", "(standard input)"); }
+    std::string standardOutputFailed() const { return words_.translate("CommandText", "cannot write to standard output"); }
+    std::string warning(const std::string& message) const { return say(words_.translate("CommandText", "warning: %1"), message); }
+
+private:
+    static std::string say(const std::string& pattern, const std::string& value) { return messages::format(pattern, {value}); }
+
+    const messages::Words& words_;
 };
 
 constexpr std::string_view kStandardStream = "-";
@@ -38,15 +48,15 @@ struct Arguments {
     std::optional<std::string> outputFolder;
     bool help = false;
     bool version = false;
-    std::optional<QString> problem;  // the first usage error
+    std::optional<std::string> problem;  // the first usage error
 };
 
-Arguments parseArguments(std::span<const std::string> arguments)
+Arguments parseArguments(std::span<const std::string> arguments, const CommandText& text)
 {
     Arguments parsed;
-    const auto problem = [&](QString text) {
+    const auto problem = [&](std::string message) {
         if (!parsed.problem)
-            parsed.problem = std::move(text);
+            parsed.problem = std::move(message);
     };
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -64,15 +74,15 @@ Arguments parseArguments(std::span<const std::string> arguments)
             if (i + 1 < arguments.size())
                 parsed.outputFolder = arguments[++i];
             else
-                problem(CommandText::optionNeedsAFolder(argument));
+                problem(text.optionNeedsAFolder(argument));
         } else if (argument.starts_with("--output-dir=") || argument.starts_with("-d")) {
             const std::string folder = argument.substr(argument.find('=') != std::string::npos ? argument.find('=') + 1 : 2);
             if (folder.empty())
-                problem(CommandText::optionNeedsAFolder(argument));
+                problem(text.optionNeedsAFolder(argument));
             else
                 parsed.outputFolder = folder;
         } else {
-            problem(CommandText::unknownOption(argument));
+            problem(text.unknownOption(argument));
         }
     }
     return parsed;
@@ -80,8 +90,8 @@ Arguments parseArguments(std::span<const std::string> arguments)
 
 class Conversion {
 public:
-    Conversion(const ConverterCommand& command, std::istream& in, std::ostream& out, std::ostream& err)
-        : command_(command), in_(in), out_(out), err_(err)
+    Conversion(const ConverterCommand& command, const messages::Words& words, const StandardStreams& streams)
+        : command_(command), words_(words), text_(words), streams_(streams)
     {
     }
 
@@ -89,30 +99,27 @@ public:
     int run(const std::string& input, const std::string& output)
     {
         const bool fromStandardInput = input == kStandardStream;
-        const QString inputName = fromStandardInput ? CommandText::standardInput() : QString::fromStdString(input);
+        const std::string inputName = fromStandardInput ? text_.standardInput() : input;
         const fs::path inputPath = pathFromUtf8(input);
-        const Result<std::string> bytes = fromStandardInput ? readWholeStream(in_) : readWholeFile(inputPath, Readable::FilesAndStreams);
+        const Result<std::string> bytes = fromStandardInput ? readWholeStream(streams_.in) : readWholeFile(inputPath, Readable::FilesAndStreams);
         if (!bytes)
             return fail(inputName, bytes.error());
         const Result<Converted> converted = command_.convert(bytes.value());
         if (!converted)
             return fail(inputName, converted.error());
         if (converted.value().textsLookLikeUtf8)
-            warn(inputName, Error{ErrorKind::TextsLookLikeUtf8});
+            warn(inputName, errors::TextsLookLikeUtf8{});
 
         if (output == kStandardStream)
             return writeToStandardOutput(converted.value().bytes);
-        const QString outputName = QString::fromStdString(output);
+        const std::string& outputName = output;
         const fs::path outputPath = pathFromUtf8(output);
-        if (!fromStandardInput && sameFile(inputPath, outputPath)) {
-            Error same{ErrorKind::OutputIsInput};
-            same.text = input;
-            return fail(outputName, same);
-        }
+        if (!fromStandardInput && sameFile(inputPath, outputPath))
+            return fail(outputName, errors::OutputIsInput{input});
         if (isOrdinaryFile(outputPath)) {
             const Result<std::string> existing = readWholeFile(outputPath);
             if (existing && command_.readsAsInput(existing.value()))
-                return fail(outputName, Error{command_.outputRefusal});
+                return fail(outputName, command_.outputRefusal);
         }
         const Result<Written> written = writeWholeFile(outputPath, converted.value().bytes);
         if (!written)
@@ -124,42 +131,42 @@ public:
 
 private:
     // "PROGRAM: FILE:LINE: message", or without the line where the error names none.
-    void say(const QString& file, const Error& error, bool warning)
+    void say(const std::string& file, const Error& error, bool warning)
     {
-        const QString place = error.line > 0 ? QStringLiteral("%1:%2").arg(file).arg(error.line) : file;
-        const QString message = warning ? CommandText::warning(ErrorText::describe(error)) : ErrorText::describe(error);
-        err_ << command_.program << ": " << place.toStdString() << ": " << message.toStdString() << '\n';
+        const std::string place = error.place.line > 0 ? file + ":" + std::to_string(error.place.line) : file;
+        const std::string message = messages::describe(error, words_);
+        streams_.err << command_.program << ": " << place << ": " << (warning ? text_.warning(message) : message) << '\n';
     }
 
-    int fail(const QString& file, const Error& error)
+    int fail(const std::string& file, const Error& error)
     {
         say(file, error, false);
         return kExitFailure;
     }
 
-    void warn(const QString& file, const Error& error) { say(file, error, true); }
+    void warn(const std::string& file, const Error& error) { say(file, error, true); }
 
     int writeToStandardOutput(const std::string& bytes)
     {
-        out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out_.flush();
-        if (out_)
+        streams_.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        streams_.out.flush();
+        if (streams_.out)
             return kExitDone;
-        err_ << command_.program << ": " << CommandText::standardOutputFailed().toStdString() << '\n';
+        streams_.err << command_.program << ": " << text_.standardOutputFailed() << '\n';
         return kExitFailure;
     }
 
     const ConverterCommand& command_;
-    std::istream& in_;
-    std::ostream& out_;
-    std::ostream& err_;
+    const messages::Words& words_;
+    const CommandText text_;
+    const StandardStreams& streams_;
 };
 
 }  // namespace
 
-QString sharedHelp()
+std::string sharedHelp(const messages::Words& words)
 {
-    return CommandText::tr("A FILE of \"-\" is standard input or standard output.\n"
+    return words.translate("CommandText", "A FILE of \"-\" is standard input or standard output.\n"
                            "\n"
                            "  -d, --output-dir=FOLDER  convert each file into FOLDER, under its own name\n"
                            "  -h, --help               show this help and exit\n"
@@ -169,42 +176,43 @@ QString sharedHelp()
                            "written (the others are still converted), 2 wrong usage.\n");
 }
 
-int runConverter(const ConverterCommand& command, std::span<const std::string> arguments, std::istream& in, std::ostream& out,
-                 std::ostream& err)
+int runConverter(const ConverterCommand& command, std::span<const std::string> arguments, const messages::Words& words,
+                 const StandardStreams& streams)
 {
-    const Arguments parsed = parseArguments(arguments);
+    const CommandText text(words);
+    const Arguments parsed = parseArguments(arguments, text);
     if (parsed.help) {
-        out << command.help().toStdString();
+        streams.text << command.help(words) << std::flush;
         return kExitDone;
     }
     if (parsed.version) {
-        out << command.program << " (QuorltoHTML) " << kVersionText << '\n' << kCopyright << '\n' << "License: " << kLicence << '\n';
+        streams.text << command.program << " (QuorltoHTML) " << kVersionText << '\n' << kCopyright << '\n' << "License: " << kLicence << '\n';
         return kExitDone;
     }
-    const auto usage = [&](const QString& problem) {
-        err << command.program << ": " << CommandText::tryHelp(problem).toStdString() << '\n';
+    const auto usage = [&](const std::string& problem) {
+        streams.err << command.program << ": " << text.tryHelp(problem) << '\n';
         return kExitUsage;
     };
     if (parsed.problem)
         return usage(*parsed.problem);
 
-    Conversion conversion(command, in, out, err);
+    Conversion conversion(command, words, streams);
     if (!parsed.outputFolder) {
         if (parsed.files.empty() || parsed.files.size() > 2)
-            return usage(command.usageError());
+            return usage(command.usageError(words));
         return conversion.run(parsed.files[0], parsed.files.size() == 2 ? parsed.files[1] : std::string(kStandardStream));
     }
 
     if (parsed.files.empty())
-        return usage(CommandText::noInputForAFolder());
+        return usage(text.noInputForAFolder());
     for (const std::string& file : parsed.files) {
         if (file == kStandardStream)
-            return usage(CommandText::standardInputIntoAFolder());
+            return usage(text.standardInputIntoAFolder());
     }
     const fs::path folder = pathFromUtf8(*parsed.outputFolder);
     std::error_code ignored;
     if (!fs::is_directory(folder, ignored)) {
-        err << command.program << ": " << *parsed.outputFolder << ": " << CommandText::notAFolder().toStdString() << '\n';
+        streams.err << command.program << ": " << *parsed.outputFolder << ": " << text.notAFolder() << '\n';
         return kExitFailure;
     }
     int status = kExitDone;

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <QString>
-
-#include <istream>
-#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "StandardStreams.h"
 #include "base/Result.h"
+#include "messages/Words.h"
 
 // What quorl2html and html2quorl share:
 //   PROGRAM [OPTIONS] [--] INPUT [OUTPUT]      one file, OUTPUT or standard output
@@ -31,20 +29,21 @@ struct Converted {
 
 struct ConverterCommand {
     std::string_view program;               // its name in messages
-    QString (*help)();                      // what --help prints, in the user's language
-    QString (*usageError)();                // what is wrong when the file names do not fit
+    std::string (*help)(const messages::Words&);        // what --help prints, in the user's language
+    std::string (*usageError)(const messages::Words&);  // what is wrong when the file names do not fit
     Result<Converted> (*convert)(std::string_view input);
     // Whether existing bytes are something the command reads: its output never replaces them.
     bool (*readsAsInput)(std::string_view bytes);
-    ErrorKind outputRefusal;                // the error that says so
+    Error outputRefusal;                    // the error that says so
     std::string_view outputExtension;       // the name an output gets in a folder (-d)
 };
 
-// Runs `command` with `arguments` (without the program's name), reading "-" from `in`.
-int runConverter(const ConverterCommand& command, std::span<const std::string> arguments, std::istream& in, std::ostream& out,
-                 std::ostream& err);
+// Runs `command` with `arguments` (without the program's name), saying what it has to say in
+// `words`.
+int runConverter(const ConverterCommand& command, std::span<const std::string> arguments, const messages::Words& words,
+                 const StandardStreams& streams);
 
 // The part of --help that both commands share: the options, the exit statuses.
-QString sharedHelp();
+std::string sharedHelp(const messages::Words& words);
 
 }  // namespace quorl

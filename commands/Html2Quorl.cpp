@@ -1,7 +1,5 @@
 #include "Html2Quorl.h"
 
-#include <QCoreApplication>
-
 #include "chart/ChartText.h"
 #include "commands/ConverterCommand.h"
 #include "html/HtmlPageReader.h"
@@ -9,24 +7,24 @@
 namespace quorl {
 namespace {
 
-class Html2QuorlText {
-    Q_DECLARE_TR_FUNCTIONS(Html2QuorlText)
-
-public:
-    static QString help()
-    {
-        return tr("usage: html2quorl [OPTIONS] [--] PAGE.html [CHART.txt]\n"
+// What --help says: the command's usage, the options both commands share, an example.
+std::string help(const messages::Words& words)
+{
+    return words.translate("Html2QuorlText", "usage: html2quorl [OPTIONS] [--] PAGE.html [CHART.txt]\n"
                   "       html2quorl [OPTIONS] -d FOLDER [--] PAGE.html...\n"
                   "Reads a chart back from its QuorltoHTML page and writes its chart file to CHART.txt,\n"
                   "or to standard output; with -d, the chart of each page to FOLDER/NAME.txt. A chart\n"
                   "never replaces a chart page. Steps of values 5 to 9, which a page draws as empty\n"
                   "steps, come back as 0.\n") +
-               sharedHelp() +
-               tr("\n"
+           sharedHelp(words) +
+           words.translate("Html2QuorlText", "\n"
                   "Example: html2quorl -- song.html - | quorl2html - song-again.html\n");
-    }
-    static QString usageError() { return tr("expected a page file and at most one chart file"); }
-};
+}
+
+std::string usageError(const messages::Words& words)
+{
+    return words.translate("Html2QuorlText", "expected a page file and at most one chart file");
+}
 
 Result<Converted> convert(std::string_view input)
 {
@@ -48,14 +46,14 @@ bool isAChartPage(std::string_view bytes)
 }
 
 const ConverterCommand kHtml2Quorl = {
-    "html2quorl", Html2QuorlText::help, Html2QuorlText::usageError, convert, isAChartPage, ErrorKind::OutputIsAPage, ".txt",
+    "html2quorl", help, usageError, convert, isAChartPage, errors::OutputIsAPage{}, ".txt",
 };
 
 }  // namespace
 
-int runHtml2Quorl(std::span<const std::string> arguments, std::istream& in, std::ostream& out, std::ostream& err)
+int runHtml2Quorl(std::span<const std::string> arguments, const messages::Words& words, const StandardStreams& streams)
 {
-    return runConverter(kHtml2Quorl, arguments, in, out, err);
+    return runConverter(kHtml2Quorl, arguments, words, streams);
 }
 
 }  // namespace quorl

@@ -1,7 +1,5 @@
 #include "Quorl2Html.h"
 
-#include <QCoreApplication>
-
 #include "chart/ChartText.h"
 #include "commands/ConverterCommand.h"
 #include "html/HtmlPage.h"
@@ -9,22 +7,22 @@
 namespace quorl {
 namespace {
 
-class Quorl2HtmlText {
-    Q_DECLARE_TR_FUNCTIONS(Quorl2HtmlText)
-
-public:
-    static QString help()
-    {
-        return tr("usage: quorl2html [OPTIONS] [--] CHART.txt [PAGE.html]\n"
+// What --help says: the command's usage, the options both commands share, an example.
+std::string help(const messages::Words& words)
+{
+    return words.translate("Quorl2HtmlText", "usage: quorl2html [OPTIONS] [--] CHART.txt [PAGE.html]\n"
                   "       quorl2html [OPTIONS] -d FOLDER [--] CHART.txt...\n"
                   "Writes the HTML page of a QuorltoHTML chart file to PAGE.html, or to standard output;\n"
                   "with -d, the page of each chart to FOLDER/NAME.html. A page never replaces a chart file.\n") +
-               sharedHelp() +
-               tr("\n"
+           sharedHelp(words) +
+           words.translate("Quorl2HtmlText", "\n"
                   "Example: quorl2html -d pages -- charts/*.txt\n");
-    }
-    static QString usageError() { return tr("expected a chart file and at most one page file"); }
-};
+}
+
+std::string usageError(const messages::Words& words)
+{
+    return words.translate("Quorl2HtmlText", "expected a chart file and at most one page file");
+}
 
 Result<Converted> convert(std::string_view input)
 {
@@ -42,14 +40,14 @@ bool isAChartFile(std::string_view bytes)
 }
 
 const ConverterCommand kQuorl2Html = {
-    "quorl2html", Quorl2HtmlText::help, Quorl2HtmlText::usageError, convert, isAChartFile, ErrorKind::OutputIsAChart, ".html",
+    "quorl2html", help, usageError, convert, isAChartFile, errors::OutputIsAChart{}, ".html",
 };
 
 }  // namespace
 
-int runQuorl2Html(std::span<const std::string> arguments, std::istream& in, std::ostream& out, std::ostream& err)
+int runQuorl2Html(std::span<const std::string> arguments, const messages::Words& words, const StandardStreams& streams)
 {
-    return runConverter(kQuorl2Html, arguments, in, out, err);
+    return runConverter(kQuorl2Html, arguments, words, streams);
 }
 
 }  // namespace quorl

@@ -69,10 +69,11 @@ void keepOnOneLine(QLineEdit* box)
 
 }  // namespace
 
-Form1::Form1(PlatformDialogs& dialogs, const QString& pictureFolder, QWidget* parent)
+Form1::Form1(PlatformDialogs& dialogs, const QString& pictureFolder, quorl::messages::Words words, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       dialogs_(dialogs),
+      words_(std::move(words)),
       CMD(dialogs, this)
 {
     setWindowTitle(QStringLiteral("QuorltoHTML 譜面入力簡易エディタ"));

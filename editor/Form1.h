@@ -11,6 +11,8 @@
 #include "chart/Chart.h"
 #include "base/FileIo.h"
 #include "chart/Editing.h"
+#include "messages/WindowText.h"
+#include "messages/Words.h"
 
 class ClientArea;
 class ImageBox;
@@ -32,8 +34,9 @@ class Form1 : public QWidget {
 public:
     // Builds the window and runs the start-up: the pictures from `pictureFolder`, the
     // start-up reset, the first page and the counter labels. File dialogs and messages go
-    // through `dialogs`, which must outlive the window.
-    Form1(PlatformDialogs& dialogs, const QString& pictureFolder, QWidget* parent = nullptr);
+    // through `dialogs`, which must outlive the window; the messages are said in `words`.
+    Form1(PlatformDialogs& dialogs, const QString& pictureFolder,
+          quorl::messages::Words words = quorl::messages::Words::english(quorl::messages::Register::Window), QWidget* parent = nullptr);
     // Stops following the application's focus before the controls go: QWidget's destructor
     // moves the focus away from a text box while this part of the window is already gone.
     ~Form1() override;
@@ -92,20 +95,20 @@ private:
     void showTexts(const quorl::ChartTexts& texts);
     // Save and HTML: what they write and how they say how it went.
     struct FileWrite {
+        quorl::messages::FileCommand command;
         QString filter;
         bool startsEmpty;  // the dialog opens with an empty name, not the last one
         std::function<quorl::Result<quorl::Written>(const std::filesystem::path&)> write;
-        QString failed;            // "... %1", the file
-        QString doneWithAWarning;  // "... %1", the file
     };
     void writeThroughTheDialog(const FileWrite& command);
-    void reportFailure(const QString& what, const quorl::Error& error);
+    void reportFailure(quorl::messages::FileCommand command, const QString& file, const quorl::Error& error);
     void onFocusChanged(QWidget* old, QWidget* now);
     bool switchesKeyPreview(const QWidget* widget) const;
 
     quorl::Chart chart_;
     PagePictures pictures_;
     PlatformDialogs& dialogs_;
+    quorl::messages::Words words_;
     CommonDialog CMD;
     bool KeyPreview = true;
 

@@ -10,17 +10,16 @@
 #include "FileFilter.h"
 #include "chart/ChartFile.h"
 #include "html/HtmlPage.h"
-#include "messages/ErrorText.h"
+
+using quorl::messages::FileCommand;
 
 namespace {
 
+// The path of a file name the dialog gave (Qt's file names are UTF-8 on every system but
+// Windows, where the path is wide).
 std::filesystem::path toPath(const QString& fileName)
 {
-#ifdef _WIN32
-    return std::filesystem::path(fileName.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(fileName).toStdString());
-#endif
+    return quorl::pathFromUtf8(fileName.toStdString());
 }
 
 // The name of the ordinary file at `path`, or an empty name when there is none (a folder,
@@ -29,13 +28,6 @@ QString ordinaryFileName(const QString& path)
 {
     const QFileInfo info(path);
     return info.isFile() ? info.fileName() : QString();
-}
-
-// An error as the window words it: the line in words, where the error names one.
-QString reason(const quorl::Error& error)
-{
-    const QString text = ErrorText::describe(error);
-    return error.line > 0 ? Form1::tr("Line %1: %2").arg(error.line).arg(text) : text;
 }
 
 }  // namespace
@@ -54,7 +46,7 @@ void Form1::cmdOpen_Click()
 
     const quorl::Result<quorl::ChartTexts> read = quorl::ReadChartFile(toPath(CMD.FileName), chart_);
     if (!read) {
-        reportFailure(tr("Cannot open the chart %1").arg(QDir::toNativeSeparators(CMD.FileName)), read.error());
+        reportFailure(FileCommand::Open, CMD.FileName, read.error());
         CMD.FileName = kept;
         return;
     }
@@ -65,16 +57,16 @@ void Form1::cmdOpen_Click()
 
 void Form1::cmdSave_Click()
 {
-    writeThroughTheDialog({kTextFileFilter, false, [this](const std::filesystem::path& path) {
+    writeThroughTheDialog({FileCommand::Save, kTextFileFilter, false, [this](const std::filesystem::path& path) {
                                return quorl::WriteChartFile(path, chart_, texts());
-                           }, tr("Cannot save the chart to %1"), tr("The chart was saved to %1.")});
+                           }});
 }
 
 void Form1::cmdHTML_Click()
 {
-    writeThroughTheDialog({kHtmlFileFilter, true, [this](const std::filesystem::path& path) {
+    writeThroughTheDialog({FileCommand::Export, kHtmlFileFilter, true, [this](const std::filesystem::path& path) {
                                return quorl::WriteHtmlPage(path, chart_, texts());
-                           }, tr("Cannot export the page to %1"), tr("The page was exported to %1.")});
+                           }});
 }
 
 // Save and HTML: the dialog (Save opens with the name it has, HTML with an empty one), then
@@ -92,15 +84,15 @@ void Form1::writeThroughTheDialog(const FileWrite& command)
         return;
     }
 
-    const QString shownPath = QDir::toNativeSeparators(CMD.FileName);
     const quorl::Result<quorl::Written> written = command.write(toPath(CMD.FileName));
     if (!written) {
-        reportFailure(command.failed.arg(shownPath), written.error());
+        reportFailure(command.command, CMD.FileName, written.error());
         CMD.FileName = kept;
         return;
     }
-    if (written.value().warning) {
-        dialogs_.showWarning(this, QStringLiteral("%1\n\n%2").arg(command.doneWithAWarning.arg(shownPath), reason(*written.value().warning)));
+    if (const std::optional<quorl::Error>& warning = written.value().warning) {
+        const std::string shownPath = QDir::toNativeSeparators(CMD.FileName).toStdString();
+        dialogs_.showWarning(this, QString::fromStdString(quorl::messages::warningMessage(command.command, shownPath, *warning, words_)));
     }
     backToTheChart();
 }
@@ -113,9 +105,10 @@ void Form1::backToTheChart()
     KeyPreview = true;
 }
 
-void Form1::reportFailure(const QString& what, const quorl::Error& error)
+void Form1::reportFailure(FileCommand command, const QString& file, const quorl::Error& error)
 {
-    dialogs_.showError(this, QStringLiteral("%1\n\n%2").arg(what, reason(error)));
+    const std::string shownPath = QDir::toNativeSeparators(file).toStdString();
+    dialogs_.showError(this, QString::fromStdString(quorl::messages::failureMessage(command, shownPath, error, words_)));
     backToTheChart();
 }
 

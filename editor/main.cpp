@@ -5,7 +5,9 @@
 #include "Form1.h"
 #include "PictureFolder.h"
 #include "QtPlatformDialogs.h"
-#include "messages/Translations.h"
+#include "QtTranslations.h"
+#include "messages/Language.h"
+#include "messages/UserLanguages.h"
 
 int main(int argc, char* argv[])
 {
@@ -16,9 +18,10 @@ int main(int argc, char* argv[])
 #endif
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORL_APP_ID));
-    quorl::translations::install(app, quorl::translations::Catalogue::Window);
+    const std::string language = quorl::messages::firstSpokenLanguage(quorl::messages::userLanguages());
+    installQtTranslations(app, language);
     QtPlatformDialogs dialogs;
-    Form1 form(dialogs, pictureFolder(QCoreApplication::applicationDirPath()));
+    Form1 form(dialogs, pictureFolder(QCoreApplication::applicationDirPath()), quorl::messages::Words(quorl::messages::Register::Window, language));
     form.show();
     return app.exec();
 }

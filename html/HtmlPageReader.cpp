@@ -57,18 +57,15 @@ std::pair<std::size_t, std::string> referenceAt(std::string_view text)
     return {at + 1, utf8::encode(value)};
 }
 
-// Says in `error` what stood on `line`: the line itself when it is short and plain.
-void show(Error& error, std::string_view line)
+// What stood on `line`, for a message: the line itself when it is short and plain.
+ShownLine shown(std::string_view line)
 {
-    if (line.empty()) {
-        error.shown = LineShown::EmptyLine;
-    } else if (!utf8::isAscii(line)) {
-        error.shown = LineShown::OtherText;
-    } else {
-        constexpr std::size_t kLongest = 60;
-        error.shown = LineShown::Text;
-        error.text = std::string(line.substr(0, kLongest)) + (line.size() > kLongest ? "..." : "");
-    }
+    if (line.empty())
+        return {ShownLine::What::EmptyLine, {}};
+    if (!utf8::isAscii(line))
+        return {ShownLine::What::OtherText, {}};
+    constexpr std::size_t kLongest = 60;
+    return {ShownLine::What::Text, std::string(line.substr(0, kLongest)) + (line.size() > kLongest ? "..." : "")};
 }
 
 // The step value a step row draws, or nothing when the line is none of the five rows (the
@@ -103,7 +100,7 @@ public:
         }
         const auto info = std::find_if(lines_.begin(), lines_.end(), [](std::string_view l) { return l.starts_with(kSongLabel); });
         if (info == lines_.end())
-            return Error{ErrorKind::NotAChartPage};
+            return errors::NotAChartPage{};
         next_ = static_cast<std::size_t>(info - lines_.begin());
 
         ChartFileContent content;
@@ -119,11 +116,8 @@ public:
         if (next_ >= lines_.size() || !lines_[next_].starts_with(kFooterStart))
             return expected(PageElement::FooterLine);
         ++next_;
-        if (next_ < lines_.size()) {
-            Error e = lineError(ErrorKind::NothingAfterFooter, next_);
-            show(e, lines_[next_]);
-            return e;
-        }
+        if (next_ < lines_.size())
+            return Error{errors::NothingAfterFooter{shown(lines_[next_])}, lineAt(next_)};
         return content;
     }
 
@@ -142,15 +136,8 @@ private:
     // The current line is not `element` (of measure `measure`, step `step`, where it names one).
     Error expected(PageElement element, std::size_t measure = 0, std::size_t step = 0) const
     {
-        Error e = lineError(ErrorKind::PageLineExpected, next_);
-        e.element = element;
-        e.measure = static_cast<int>(measure);
-        e.step = static_cast<int>(step);
-        if (atEnd())
-            e.shown = LineShown::Nothing;
-        else
-            show(e, current());
-        return e;
+        const MeasureStep at{static_cast<int>(measure), static_cast<int>(step)};
+        return {errors::PageLineExpected{element, at, atEnd() ? ShownLine{} : shown(current())}, lineAt(next_)};
     }
 
     // 曲：song<BR>キャラ：character<BR>パート：part<BR><BR>
@@ -161,7 +148,7 @@ private:
         const std::size_t character = line.find(kCharacterLabel);
         const std::size_t part = character == std::string_view::npos ? character : line.find(kPartLabel, character + kCharacterLabel.size());
         if (part == std::string_view::npos || !line.ends_with(kInfoEnd) || part + kPartLabel.size() + kInfoEnd.size() > line.size())
-            return lineError(ErrorKind::InfoBlockMalformed, index);
+            return Error{errors::InfoBlockMalformed{}, lineAt(index)};
         const std::size_t partStart = part + kPartLabel.size();
         const std::string_view raw[] = {line.substr(0, character),
                                         line.substr(character + kCharacterLabel.size(), part - character - kCharacterLabel.size()),
@@ -192,11 +179,8 @@ private:
                 return expected(columnStart ? PageElement::SpacerRowOrClosingLine : PageElement::SpacerRowOrColumnEnd, number);
             if (!columnStart && current() == kClosingLine)
                 return Done{};
-            if (measures.size() == static_cast<std::size_t>(kMeasureCount)) {
-                Error e = lineError(ErrorKind::PageTooManyMeasures, next_ - 1);
-                e.limit = kMeasureCount;
-                return e;
-            }
+            if (measures.size() == static_cast<std::size_t>(kMeasureCount))
+                return Error{errors::PageTooManyMeasures{kMeasureCount}, lineAt(next_ - 1)};
 
             MeasureSteps steps{};
             for (std::size_t step = 0; step < steps.size(); ++step) {
@@ -221,28 +205,19 @@ private:
     // Why the current line is not step `step` (from 0) of measure `number`.
     Error notAStepRow(std::size_t step, std::size_t number, bool columnStart, const std::string& spacerRow) const
     {
-        const auto cutShort = [&](ErrorKind kind, std::size_t stepShown) {
-            Error e = lineError(kind, next_);
-            e.measure = static_cast<int>(number);
-            e.step = static_cast<int>(stepShown);
-            return e;
-        };
-        if (atEnd()) {
-            Error e = cutShort(ErrorKind::MeasureCutShort, step);
-            e.shown = LineShown::Nothing;
-            return e;
-        }
+        const Place here = lineAt(next_);
+        const int measure = static_cast<int>(number);
+        const int steps = static_cast<int>(step);
+        if (atEnd())
+            return {errors::MeasureCutShort{measure, steps, true}, here};
         const std::string_view line = current();
         const bool endsAMeasure = line == spacerRow || line == kClosingLine || line == kColumnBreak || line == kBandBreak;
-        if (step > 0 && endsAMeasure) {
-            Error e = cutShort(ErrorKind::MeasureCutShort, step);
-            show(e, line);
-            return e;
-        }
+        if (step > 0 && endsAMeasure)
+            return {errors::MeasureCutShort{measure, steps, false}, here};
         if (next_ + 1 == lines_.size() && step > 0)  // the file ends inside this line
-            return cutShort(ErrorKind::MeasureEndsInsideStep, step + 1);
+            return {errors::MeasureEndsInsideStep{{measure, steps + 1}}, here};
         if (line.starts_with(kRowStart) && line.ends_with(kRowEnd) && !endsAMeasure)
-            return cutShort(ErrorKind::NotAStepRow, step + 1);
+            return {errors::NotAStepRow{{measure, steps + 1}}, here};
         if (step == 0)
             return expected(columnStart ? PageElement::FirstStepRow : PageElement::FirstStepRowOrClosingLine, number);
         return expected(PageElement::StepRow, number, step + 1);

@@ -355,8 +355,12 @@ written (the others are still converted), 2 wrong usage.
         <translation>第 %2 小節のステップ %1 が 5 種類のステップ行のどれでもない</translation>
     </message>
     <message>
-        <source>unknown error</source>
-        <translation>不明なエラー</translation>
+        <source>the new file could not take the old one&apos;s place and is kept as %1: %2</source>
+        <translation>新しいファイルを元の場所に置けず、%1 として残した: %2</translation>
+    </message>
+    <message>
+        <source>the new file could not take the old one&apos;s place: the new file is kept as %1, the old one as %2: %3</source>
+        <translation>新しいファイルを元の場所に置けなかった。新しいファイルは %1、元のファイルは %2 として残した: %3</translation>
     </message>
 </context>
 <context>

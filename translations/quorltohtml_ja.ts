@@ -296,12 +296,16 @@
         <translation>第 %2 小節のステップ %1 は 5 種類のステップ行のどれでもありません</translation>
     </message>
     <message>
-        <source>unknown error</source>
-        <translation>不明なエラーです</translation>
+        <source>the new file could not take the old one&apos;s place and is kept as %1: %2</source>
+        <translation>新しいファイルを元のファイルの場所に置けなかったため、%1 として残しています: %2</translation>
+    </message>
+    <message>
+        <source>the new file could not take the old one&apos;s place: the new file is kept as %1, the old one as %2: %3</source>
+        <translation>新しいファイルを元のファイルの場所に置けませんでした。新しいファイルは %1、元のファイルは %2 として残しています: %3</translation>
     </message>
 </context>
 <context>
-    <name>Form1</name>
+    <name>WindowText</name>
     <message>
         <source>Line %1: %2</source>
         <translation>%1 行目: %2</translation>

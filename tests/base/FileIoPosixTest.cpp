@@ -11,7 +11,7 @@
 #include <fstream>
 #include <thread>
 
-#include "support/ExpectedError.h"
+#include "support/ErrorValues.h"
 #include "support/FileSizeLimit.h"
 #include "support/NonOrdinaryFiles.h"
 #include "support/Permissions.h"
@@ -55,7 +55,7 @@ TEST(ReadWholeFile, FollowsASymbolicLinkToAnOrdinaryFileOnly)
     fs::create_symlink("pipe", dir / "pipe-link.txt");
 
     EXPECT_EQ(readWholeFile(dir / "link.txt").value(), "content");
-    EXPECT_EQ(readWholeFile(dir / "pipe-link.txt").error(), Error(Expected{.kind = ErrorKind::NotAnOrdinaryFile, .fileKind = FileKind::NamedPipe}));
+    EXPECT_EQ(readWholeFile(dir / "pipe-link.txt").error(), Error(errors::NotAnOrdinaryFile{FileKind::NamedPipe}));
 }
 
 // What the commands read besides ordinary files: a pipe's writer may give any amount, up to
@@ -66,7 +66,7 @@ TEST(ReadWholeFile, ReadsANamedPipeAsAStreamWhenAskedTo)
     const fs::path pipe = testing::makeNamedPipe(dir / "pipe");
     std::thread writer([&] { std::ofstream(pipe, std::ios::binary) << kNewContent; });
 
-    Result<std::string> read = Error{};
+    Result<std::string> read = errors::FileNameEmpty{};  // until it is read
     {
         testing::Watchdog watchdog(20);
         read = readWholeFile(pipe, Readable::FilesAndStreams);
@@ -84,15 +84,14 @@ TEST(ReadWholeFile, RefusesAnEndlessDeviceOnceItGivesMoreThanTheLimit)
     if (zero.empty())
         GTEST_SKIP() << "only root may make a device";
 
-    Result<std::string> read = Error{};
+    Result<std::string> read = errors::FileNameEmpty{};  // until it is read
     {
         testing::Watchdog watchdog(20);
         read = readWholeFile(zero, Readable::FilesAndStreams, 1000);
     }
 
     ASSERT_FALSE(read);
-    EXPECT_EQ(read.error().kind, ErrorKind::InputTooLarge);
-    EXPECT_EQ(read.error().limit, 1000);
+    EXPECT_EQ(read.error(), Error(errors::InputTooLarge{1000}));
 }
 
 TEST(ReadWholeFile, StillRefusesFoldersAndSocketsWhenStreamsAreTaken)
@@ -100,8 +99,9 @@ TEST(ReadWholeFile, StillRefusesFoldersAndSocketsWhenStreamsAreTaken)
     TempDir dir;
     fs::create_directory(dir / "folder");
 
-    EXPECT_EQ(readWholeFile(dir / "folder", Readable::FilesAndStreams).error().fileKind, FileKind::Folder);
-    EXPECT_EQ(readWholeFile(testing::makeSocketFile(dir / "socket"), Readable::FilesAndStreams).error().fileKind, FileKind::Socket);
+    EXPECT_EQ(readWholeFile(dir / "folder", Readable::FilesAndStreams).error(), Error(errors::NotAnOrdinaryFile{FileKind::Folder}));
+    EXPECT_EQ(readWholeFile(testing::makeSocketFile(dir / "socket"), Readable::FilesAndStreams).error(),
+              Error(errors::NotAnOrdinaryFile{FileKind::Socket}));
 }
 
 TEST_F(WriteTarget, AnOrdinaryFileIsReplacedWholeAndKeepsItsMode)
@@ -165,7 +165,7 @@ TEST_F(WriteTarget, ANamedPipeIsWrittenIntoAndStaysAPipe)
         received.assign(std::istreambuf_iterator<char>(in), {});
     });
 
-    Result<Written> written = Error{};
+    Result<Written> written = errors::FileNameEmpty{};  // until it is read
     {
         testing::Watchdog watchdog(20);  // a writer that misses the pipe leaves the reader waiting
         written = write(pipe);
@@ -293,7 +293,7 @@ TEST_F(LockedFolder, SaysThatTheFileMayBeIncompleteWhenWritingInPlaceFails)
     }
 
     ASSERT_FALSE(written);
-    EXPECT_EQ(written.error(), Error(Expected{.kind = ErrorKind::RewriteInPlaceFailed, .system = reason(SystemReason::FileTooLarge, EFBIG)}));
+    EXPECT_EQ(written.error(), Error(errors::RewriteInPlaceFailed{reason(SystemReason::FileTooLarge, EFBIG)}));
 }
 
 // A folder that may be written but not read: the new file takes the old one's place, but the
@@ -307,7 +307,7 @@ TEST_F(LockedFolder, WarnsOfAFolderThatCannotBeFlushedAndKeepsTheWrite)
     ASSERT_TRUE(written);
     ASSERT_TRUE(written.value().warning);
     EXPECT_EQ(*written.value().warning,
-              Error(Expected{.kind = ErrorKind::FolderNotFlushed, .system = reason(SystemReason::AccessDenied, EACCES)}));
+              Error(errors::FolderNotFlushed{reason(SystemReason::AccessDenied, EACCES)}));
     EXPECT_EQ(readBytes(dir / "chart.txt"), kNewContent);
 }
 

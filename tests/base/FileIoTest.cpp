@@ -10,7 +10,7 @@
 
 #include "chart/ChartFile.h"
 #include "support/ChartFixtures.h"
-#include "support/ExpectedError.h"
+#include "support/ErrorValues.h"
 #include "support/FileSizeLimit.h"
 #include "support/NonOrdinaryFiles.h"
 #include "support/Permissions.h"
@@ -43,7 +43,7 @@ TEST_P(NotAChartFile, IsRefusedBeforeItIsReadAndTheChartStays)
     chart.NowMeasure = 2;
     const Chart before = chart;
 
-    Result<ChartTexts> texts = Error{};
+    Result<ChartTexts> texts = errors::FileNameEmpty{};  // until it is read
     {
         testing::Watchdog watchdog(20);  // a read that blocks ends the test program
         texts = ReadChartFile(path, chart);
@@ -68,7 +68,7 @@ TEST(ReadWholeFile, TakesAFileUpToItsSizeLimit)
     ASSERT_TRUE(atTheLimit);
     EXPECT_EQ(atTheLimit.value(), "0123456789");
     ASSERT_FALSE(overTheLimit);
-    EXPECT_EQ(overTheLimit.error(), Error(Expected{.kind = ErrorKind::FileTooLarge, .number = 10, .limit = 9}));
+    EXPECT_EQ(overTheLimit.error(), Error(errors::FileTooLarge{10, 9}));
 }
 
 TEST(ReadWholeFile, SaysWhyAFileCannotBeOpened)
@@ -77,9 +77,9 @@ TEST(ReadWholeFile, SaysWhyAFileCannotBeOpened)
     writeBytes(dir / "file.txt", "x");
 
     const Error missing = readWholeFile(dir / "missing.txt").error();
-    EXPECT_EQ(missing.kind, ErrorKind::CannotOpen);
-    EXPECT_EQ(missing.system.reason, SystemReason::NotFound);
-    EXPECT_EQ(readWholeFile("").error(), Error(ErrorKind::FileNameEmpty));
+    EXPECT_TRUE(missing.is<errors::CannotOpen>());
+    EXPECT_EQ(reasonOf(missing), SystemReason::NotFound);
+    EXPECT_EQ(readWholeFile("").error(), Error(errors::FileNameEmpty{}));
 }
 
 TEST(ReadWholeStream, TakesAStreamUpToTheLimitAndNoMore)
@@ -88,7 +88,7 @@ TEST(ReadWholeStream, TakesAStreamUpToTheLimitAndNoMore)
     std::istringstream eleven("0123456789A");
 
     EXPECT_EQ(readWholeStream(ten, 10).value(), "0123456789");
-    EXPECT_EQ(readWholeStream(eleven, 10).error(), Error(Expected{.kind = ErrorKind::InputTooLarge, .number = 11, .limit = 10}));
+    EXPECT_EQ(readWholeStream(eleven, 10).error(), Error(errors::InputTooLarge{10}));
 }
 
 TEST_F(WriteTarget, AnOrdinaryFileIsReplacedWhole)
@@ -139,8 +139,8 @@ TEST_P(WriteFault, IsReportedAndTheOldFileStays)
     }
 
     ASSERT_FALSE(written);
-    EXPECT_EQ(written.error().kind, GetParam().kind);
-    EXPECT_EQ(written.error().system.reason, GetParam().reason);
+    EXPECT_EQ(written.error().what.index(), GetParam().kind);
+    EXPECT_EQ(reasonOf(written.error()), GetParam().reason);
     EXPECT_EQ(readBytes(dir / testing::kKeptFile), testing::kKeptContent);
     EXPECT_EQ(fs::status(dir / testing::kKeptFile).permissions(), keptMode);
     EXPECT_EQ(sorted(dir.entries()), before) << "a temporary file was left behind";
@@ -156,9 +156,9 @@ TEST(WriteFaultDetails, NameTheFolderThatAllowsNoNewFile)
     const Result<Written> written = writeWholeFile(dir / "gone" / "new.txt", kNewContent);
 
     ASSERT_FALSE(written);
-    EXPECT_EQ(written.error().kind, ErrorKind::CannotCreate);
-    EXPECT_EQ(written.error().text, testing::utf8(dir / "gone"));
-    EXPECT_EQ(written.error().system.reason, SystemReason::NotFound);
+    ASSERT_TRUE(written.error().is<errors::CannotCreate>());
+    EXPECT_EQ(written.error().as<errors::CannotCreate>()->folder, dir / "gone");
+    EXPECT_EQ(reasonOf(written.error()), SystemReason::NotFound);
 }
 
 TEST(SameFile, KnowsAFileUnderAnyName)

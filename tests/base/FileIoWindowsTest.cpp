@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "support/ErrorValues.h"
 #include "support/TempDir.h"
 #include "WriteTarget.h"
 
@@ -32,7 +33,7 @@ TEST(WindowsFile, HeldOpenByAnotherProgramIsRefusedAndKept)
     ::CloseHandle(held);
 
     ASSERT_FALSE(written);
-    EXPECT_EQ(written.error().system.reason, SystemReason::InUse);
+    EXPECT_EQ(reasonOf(written.error()), SystemReason::InUse);
     EXPECT_EQ(readBytes(dir / "held.txt"), kOldContent);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"held.txt"}) << "a temporary file was left behind";
 }
@@ -46,7 +47,7 @@ TEST(WindowsFile, ReadOnlyIsRefusedAndKeepsItsAttribute)
     const Result<Written> written = writeWholeFile(dir / "locked.txt", kNewContent);
 
     ASSERT_FALSE(written);
-    EXPECT_EQ(written.error().kind, ErrorKind::WriteProtected);
+    EXPECT_EQ(written.error(), Error(errors::WriteProtected{}));
     EXPECT_EQ(readBytes(dir / "locked.txt"), kOldContent);
     EXPECT_TRUE(::GetFileAttributesW((dir / "locked.txt").c_str()) & FILE_ATTRIBUTE_READONLY);
 }
@@ -72,7 +73,7 @@ TEST(WindowsFile, TheNulDeviceIsWrittenIntoAndNotReadAsAFile)
     const fs::path nul = dir / "NUL";
 
     EXPECT_TRUE(writeWholeFile(nul, kNewContent));
-    EXPECT_EQ(readWholeFile(nul).error().fileKind, FileKind::Device);
+    EXPECT_EQ(readWholeFile(nul).error(), Error(errors::NotAnOrdinaryFile{FileKind::Device}));
     EXPECT_EQ(readWholeFile(nul, Readable::FilesAndStreams).value(), "");
     EXPECT_TRUE(dir.entries().empty()) << "NUL was made a file";
 }

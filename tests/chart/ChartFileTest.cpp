@@ -6,7 +6,7 @@
 #include <cerrno>
 
 #include "support/ChartFixtures.h"
-#include "support/ExpectedError.h"
+#include "support/ErrorValues.h"
 #include "support/FileSizeLimit.h"
 #include "support/Permissions.h"
 #include "support/TempDir.h"
@@ -67,8 +67,8 @@ TEST_P(SaveFault, ReportsTheReasonAndLeavesTheOldFile)
     }
 
     ASSERT_FALSE(saved);
-    EXPECT_EQ(saved.error().kind, GetParam().kind);
-    EXPECT_EQ(saved.error().system.reason, GetParam().reason);
+    EXPECT_EQ(saved.error().what.index(), GetParam().kind);
+    EXPECT_EQ(reasonOf(saved.error()), GetParam().reason);
     EXPECT_EQ(readBytes(dir / testing::kKeptFile), testing::kKeptContent);
 }
 
@@ -83,7 +83,7 @@ TEST(ChartFile, RefusesATextItCannotHoldAndWritesNothing)
     const Result<Written> saved = WriteChartFile(dir / "chart.txt", Chart{}, {"🎵", "", ""});
 
     ASSERT_FALSE(saved);
-    EXPECT_EQ(saved.error().kind, ErrorKind::TextNotShiftJis);
+    EXPECT_EQ(saved.error(), Error(errors::TextNotShiftJis{TextField::Song, U'🎵'}));
     EXPECT_EQ(readBytes(dir / "chart.txt"), "old");
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"chart.txt"});
 }
@@ -96,7 +96,7 @@ constexpr int kNotFound = ENOENT;
 
 struct OpenFailureCase {
     const char* fileName;
-    Expected error;
+    Error error;
     friend void PrintTo(const OpenFailureCase& c, std::ostream* os) { *os << c.fileName; }
 };
 
@@ -122,9 +122,9 @@ TEST_P(OpenFailure, LeavesTheChartAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, OpenFailure,
-    ::testing::Values(OpenFailureCase{"missing.txt", {.kind = ErrorKind::CannotOpen, .system = reason(SystemReason::NotFound, kNotFound)}},
-                      OpenFailureCase{"folder", {.kind = ErrorKind::NotAnOrdinaryFile, .fileKind = FileKind::Folder}},
-                      OpenFailureCase{"refused.txt", {.kind = ErrorKind::MeasureLineTooShort, .line = 6, .number = 5}}));
+    ::testing::Values(OpenFailureCase{"missing.txt", errors::CannotOpen{reason(SystemReason::NotFound, kNotFound)}},
+                      OpenFailureCase{"folder", errors::NotAnOrdinaryFile{FileKind::Folder}},
+                      OpenFailureCase{"refused.txt", Error{errors::MeasureLineTooShort{5}, {.line = 6}}}));
 
 }  // namespace
 }  // namespace quorl

@@ -6,7 +6,7 @@
 
 #include "base/Cp932.h"
 #include "support/ChartFixtures.h"
-#include "support/ExpectedError.h"
+#include "support/ErrorValues.h"
 
 namespace quorl {
 namespace {
@@ -188,7 +188,7 @@ struct RefusedCase {
     const char* name;
     friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
     std::string file;
-    Expected error;
+    Error error;
 };
 
 class RefusedFile : public ::testing::TestWithParam<RefusedCase> {};
@@ -209,41 +209,49 @@ std::string measureLines(int count)
     return lines;
 }
 
-constexpr ErrorKind kNotANumber = ErrorKind::CountNotANumber;
-constexpr ErrorKind kOutOfRange = ErrorKind::CountOutOfRange;
+// The count line, line 4, is no number the chart can have.
+Error notANumber(std::string line)
+{
+    return {errors::CountNotANumber{std::move(line)}, {.line = 4}};
+}
+
+Error outOfRange(std::string number)
+{
+    return {errors::CountOutOfRange{std::move(number), -32768, 32766}, {.line = 4}};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusedFile,
     ::testing::Values(
-        RefusedCase{"Empty", "", {.kind = ErrorKind::TooFewLines, .number = 0}},
-        RefusedCase{"ThreeLines", "s\r\nc\r\np\r\n", {.kind = ErrorKind::TooFewLines, .number = 3}},
-        RefusedCase{"CountNotANumber", "s\r\nc\r\np\r\n two \r\n", {.kind = kNotANumber, .line = 4, .text = " two "}},
-        RefusedCase{"CountEmpty", "s\r\nc\r\np\r\n   \r\n" + kFilled, {.kind = kNotANumber, .line = 4, .text = "   "}},
-        RefusedCase{"CountWithPlus", "s\r\nc\r\np\r\n+2\r\n", {.kind = kNotANumber, .line = 4, .text = "+2"}},
-        RefusedCase{"CountWithDecimals", "s\r\nc\r\np\r\n2.0\r\n", {.kind = kNotANumber, .line = 4, .text = "2.0"}},
-        RefusedCase{"CountWithTwoNumbers", "s\r\nc\r\np\r\n 2 3 \r\n", {.kind = kNotANumber, .line = 4, .text = " 2 3 "}},
-        RefusedCase{"CountTooLarge", "s\r\nc\r\np\r\n 32767 \r\n", {.kind = kOutOfRange, .line = 4, .number = -32768, .limit = 32766, .text = "32767"}},
-        RefusedCase{"CountTooSmall", "s\r\nc\r\np\r\n-32769\r\n", {.kind = kOutOfRange, .line = 4, .number = -32768, .limit = 32766, .text = "-32769"}},
+        RefusedCase{"Empty", "", errors::TooFewLines{0}},
+        RefusedCase{"ThreeLines", "s\r\nc\r\np\r\n", errors::TooFewLines{3}},
+        RefusedCase{"CountNotANumber", "s\r\nc\r\np\r\n two \r\n", notANumber(" two ")},
+        RefusedCase{"CountEmpty", "s\r\nc\r\np\r\n   \r\n" + kFilled, notANumber("   ")},
+        RefusedCase{"CountWithPlus", "s\r\nc\r\np\r\n+2\r\n", notANumber("+2")},
+        RefusedCase{"CountWithDecimals", "s\r\nc\r\np\r\n2.0\r\n", notANumber("2.0")},
+        RefusedCase{"CountWithTwoNumbers", "s\r\nc\r\np\r\n 2 3 \r\n", notANumber(" 2 3 ")},
+        RefusedCase{"CountTooLarge", "s\r\nc\r\np\r\n 32767 \r\n", outOfRange("32767")},
+        RefusedCase{"CountTooSmall", "s\r\nc\r\np\r\n-32769\r\n", outOfRange("-32769")},
         RefusedCase{"CountHuge", "s\r\nc\r\np\r\n99999999999999999999999\r\n",
-                    {.kind = kOutOfRange, .line = 4, .number = -32768, .limit = 32766, .text = "99999999999999999999999"}},
+                    outOfRange("99999999999999999999999")},
         RefusedCase{"ShortMeasureLine", "s\r\nc\r\np\r\n 3 \r\n" + kFilled + kFilled + "100000000000\r\n",
-                    {.kind = ErrorKind::MeasureLineTooShort, .line = 7, .number = 12}},
-        RefusedCase{"EmptyMeasureLineInside", "s\r\nc\r\np\r\n 2 \r\n\r\n" + kFilled, {.kind = ErrorKind::MeasureLineTooShort, .line = 5, .number = 0}},
+                    Error{errors::MeasureLineTooShort{12}, {.line = 7}}},
+        RefusedCase{"EmptyMeasureLineInside", "s\r\nc\r\np\r\n 2 \r\n\r\n" + kFilled, Error{errors::MeasureLineTooShort{0}, {.line = 5}}},
         RefusedCase{"LetterInMeasureLine", "s\r\nc\r\np\r\n 1 \r\n10000a0000000000\r\n",
-                    {.kind = ErrorKind::MeasureLineNotDigits, .line = 5, .step = 6, .text = "a"}},
+                    Error{errors::MeasureLineNotDigits{"a"}, {.line = 5, .step = 6}}},
         RefusedCase{"BlankInMeasureLine", "s\r\nc\r\np\r\n 1 \r\n 000000000000000\r\n",
-                    {.kind = ErrorKind::MeasureLineNotDigits, .line = 5, .step = 1, .text = " "}},
+                    Error{errors::MeasureLineNotDigits{" "}, {.line = 5, .step = 1}}},
         RefusedCase{"KanjiInMeasureLine", "s\r\nc\r\np\r\n 1 \r\n000\x8B\xC8" "000000000000\r\n",
-                    {.kind = ErrorKind::MeasureLineNotDigits, .line = 5, .step = 4, .text = "曲"}},
+                    Error{errors::MeasureLineNotDigits{"曲"}, {.line = 5, .step = 4}}},
         RefusedCase{"TooManyMeasureLines", "s\r\nc\r\np\r\n 302 \r\n" + measureLines(302),
-                    {.kind = ErrorKind::TooManyMeasureLines, .line = 306, .number = 302, .limit = 301}},
-        RefusedCase{"NotShiftJisInTitle", "s\x80t\r\nc\r\np\r\n 0 \r\n", {.kind = ErrorKind::NotShiftJis, .line = 1}},
-        RefusedCase{"CutDoubleByteInPart", "s\r\nc\r\np\x8B\r\n 0 \r\n", {.kind = ErrorKind::NotShiftJis, .line = 3}},
+                    Error{errors::TooManyMeasureLines{302, 301}, {.line = 306}}},
+        RefusedCase{"NotShiftJisInTitle", "s\x80t\r\nc\r\np\r\n 0 \r\n", Error{errors::NotShiftJis{false}, {.line = 1}}},
+        RefusedCase{"CutDoubleByteInPart", "s\r\nc\r\np\x8B\r\n 0 \r\n", Error{errors::NotShiftJis{false}, {.line = 3}}},
         RefusedCase{"NotShiftJisAfterTheDigits", "s\r\nc\r\np\r\n 1 \r\n" "0000000000000000\x85\x40\r\n",
-                    {.kind = ErrorKind::NotShiftJis, .line = 5}},
+                    Error{errors::NotShiftJis{false}, {.line = 5}}},
         // A chart saved as UTF-8 by a text editor: the kanji are no Shift_JIS, and the
         // error says what the bytes are instead.
-        RefusedCase{"SavedAsUtf8", "髙橋の曲\r\nｷｬﾗ\r\nパート\r\n 0 \r\n", {.kind = ErrorKind::NotShiftJis, .line = 1, .looksLikeUtf8 = true}}),
+        RefusedCase{"SavedAsUtf8", "髙橋の曲\r\nｷｬﾗ\r\nパート\r\n 0 \r\n", Error{errors::NotShiftJis{true}, {.line = 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Kana saved as UTF-8 happen to be valid Shift_JIS (as other characters): such a file is
@@ -264,7 +272,7 @@ struct UnwritableTextCase {
     const char* name;
     friend void PrintTo(const UnwritableTextCase& c, std::ostream* os) { *os << c.name; }
     ChartTexts texts;
-    Expected error;
+    Error error;
 };
 
 class UnwritableText : public ::testing::TestWithParam<UnwritableTextCase> {};
@@ -280,12 +288,12 @@ TEST_P(UnwritableText, IsRefusedNamingTheFieldAndTheCharacter)
 INSTANTIATE_TEST_SUITE_P(
     Texts, UnwritableText,
     ::testing::Values(
-        UnwritableTextCase{"Emoji", {"song 🎵", "", ""}, {.kind = ErrorKind::TextNotShiftJis, .character = U'🎵', .field = TextField::Song}},
-        UnwritableTextCase{"Hangul", {"", "한", ""}, {.kind = ErrorKind::TextNotShiftJis, .character = U'한', .field = TextField::Character}},
+        UnwritableTextCase{"Emoji", {"song 🎵", "", ""}, errors::TextNotShiftJis{TextField::Song, U'🎵'}},
+        UnwritableTextCase{"Hangul", {"", "한", ""}, errors::TextNotShiftJis{TextField::Character, U'한'}},
         UnwritableTextCase{"YenSignThatWouldComeBackAsBackslash", {"", "", "¥100"},
-                           {.kind = ErrorKind::TextNotShiftJis, .character = U'¥', .field = TextField::Part}},
-        UnwritableTextCase{"LineFeed", {"a\nb", "", ""}, {.kind = ErrorKind::TextHoldsLineEnd, .field = TextField::Song}},
-        UnwritableTextCase{"CarriageReturn", {"", "", "a\rb"}, {.kind = ErrorKind::TextHoldsLineEnd, .field = TextField::Part}}),
+                           errors::TextNotShiftJis{TextField::Part, U'¥'}},
+        UnwritableTextCase{"LineFeed", {"a\nb", "", ""}, errors::TextHoldsLineEnd{TextField::Song}},
+        UnwritableTextCase{"CarriageReturn", {"", "", "a\rb"}, errors::TextHoldsLineEnd{TextField::Part}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

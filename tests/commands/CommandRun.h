@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "commands/StandardStreams.h"
+#include "messages/Words.h"
+
 namespace quorl {
 
 // What a command said and the status it returned, run in this process.
@@ -19,14 +22,15 @@ struct CommandRun {
     std::string err;
 };
 
-using Command = int (*)(std::span<const std::string> arguments, std::istream& in, std::ostream& out, std::ostream& err);
+using Command = int (*)(std::span<const std::string> arguments, const messages::Words& words, const StandardStreams& streams);
 
+// Runs `command` in English, with `input` as its standard input.
 inline CommandRun runCommand(Command command, const std::vector<std::string>& arguments, const std::string& input = {})
 {
     std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = command(arguments, in, out, err);
+    const int status = command(arguments, messages::Words::english(messages::Register::Commands), {in, out, out, err});
     return {status, out.str(), err.str()};
 }
 

@@ -38,7 +38,7 @@ class EditorWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<Form1>(dialogs, pictureFolder());
+        form = std::make_unique<Form1>(dialogs, pictureFolder(), words());
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -52,6 +52,7 @@ protected:
     }
 
     virtual QString pictureFolder() const { return QCoreApplication::applicationDirPath() + "/pic"; }
+    virtual messages::Words words() const { return messages::Words::english(messages::Register::Window); }
 
     template <class Widget = QWidget>
     Widget* control(const QString& name) const

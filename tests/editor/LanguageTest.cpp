@@ -20,14 +20,17 @@ struct LanguageCase {
 
 class WindowLanguage : public EditorWindow, public ::testing::WithParamInterface<LanguageCase> {
 protected:
+    messages::Words words() const override { return messages::Words(messages::Register::Window, language.language()); }
     QString path(const char* name) const { return QString::fromStdString(utf8(dir / name)); }
+
+    const InstalledLanguage language{GetParam().languages};
     TempDir dir;
 };
 
 TEST_P(WindowLanguage, SaysWhyOpenAndSaveFailedInTheUsersLanguage)
 {
-    const InstalledLanguage language(GetParam().languages);
-    EXPECT_EQ(language.count(), GetParam().japanese ? 2 : 0) << "the program's catalogue and Qt's";
+    EXPECT_EQ(language.language(), GetParam().japanese ? "ja" : "en");
+    EXPECT_EQ(language.qtTranslations(), GetParam().japanese ? 1 : 0) << "Qt's own catalogue";
     writeBytes(dir / "bad.txt", "s\r\nc\r\np\r\n 2 \r\n1000000000000000\r\n100000000000\r\n");
     textBox("txtSong")->setText("🎵 髙橋");
 
@@ -50,7 +53,6 @@ TEST_P(WindowLanguage, SaysWhyOpenAndSaveFailedInTheUsersLanguage)
 
 TEST_P(WindowLanguage, GivesQtsOwnTextsInTheUsersLanguageAndKeepsTheCaptions)
 {
-    const InstalledLanguage language(GetParam().languages);
     const std::unique_ptr<QMenu> menu(textBox("txtChara")->createStandardContextMenu());
 
     EXPECT_EQ(menu->actions().constFirst()->text().startsWith(GetParam().japanese ? "元に戻す" : "&Undo"), true)

@@ -50,9 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Result<ChartTexts> texts = readChartText(bytes, chart);
     if (!texts) {
         check(chart == before);
-        // A refusal of a kind there is, on a line the file has.
-        check(texts.error().kind < ErrorKind::Count);
-        check(texts.error().line >= 0 && static_cast<std::size_t>(texts.error().line) <= size + 1);
+        // A refusal on a line the file has.
+        const Place place = texts.error().place;
+        check(place.line >= 0 && static_cast<std::size_t>(place.line) <= size + 1);
+        check(place.step >= 0 && place.step <= kStepsPerMeasure);
         return 0;
     }
     check(chart.NowMeasure == 0);

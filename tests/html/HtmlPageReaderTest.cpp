@@ -9,7 +9,7 @@
 #include "PageFixtures.h"
 #include "html/HtmlPage.h"
 #include "support/ChartFixtures.h"
-#include "support/ExpectedError.h"
+#include "support/ErrorValues.h"
 
 namespace quorl {
 namespace {
@@ -133,7 +133,7 @@ TEST(HtmlPageReader, DecodesCharacterReferencesAndLeavesEveryOtherAmpersand)
 struct RefusedPage {
     const char* name;
     std::function<std::vector<std::string>(std::vector<std::string>)> edit;  // of the worked example's lines
-    Expected error;
+    Error error;
     friend void PrintTo(const RefusedPage& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -169,33 +169,36 @@ std::vector<std::string> pageLines(int measures)
 
 const std::string kEmptyFirstStep = "<TR>" + kFrame + "<TD colspan=4>&nbsp;</TD>" + kFrame + "</TR>";
 
-constexpr ErrorKind kExpected = ErrorKind::PageLineExpected;
-constexpr LineShown kText = LineShown::Text;
+// Line `line` is not `element` (of the measure and step `at`): it holds `shown`, or nothing
+// when the page ends there.
+Error expected(int line, PageElement element, MeasureStep at = {}, std::string shown = {}, bool pageEnds = false)
+{
+    const ShownLine what = pageEnds ? ShownLine{} : ShownLine{ShownLine::What::Text, std::move(shown)};
+    return {errors::PageLineExpected{element, at, what}, {.line = line}};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, RefusedPages,
     ::testing::Values(
-        RefusedPage{"Empty", [](auto) { return std::vector<std::string>{}; }, {.kind = ErrorKind::NotAChartPage}},
+        RefusedPage{"Empty", [](auto) { return std::vector<std::string>{}; }, errors::NotAChartPage{}},
         RefusedPage{"AChartFile", [](auto) { return std::vector<std::string>{"S", "C", "P", " 2 ", std::string(16, '0')}; },
-                    {.kind = ErrorKind::NotAChartPage}},
+                    errors::NotAChartPage{}},
         RefusedPage{"InfoBlockWithoutItsLabels", [](auto l) { l[14] = "\x8B\xC8\x81\x46S<BR>C<BR>P<BR><BR>"; return l; },
-                    {.kind = ErrorKind::InfoBlockMalformed, .line = 15}},
+                    Error{errors::InfoBlockMalformed{}, {.line = 15}}},
         RefusedPage{"NoTable", [](auto l) { return std::vector<std::string>(l.begin(), l.begin() + 15); },
-                    {.kind = kExpected, .line = 16, .element = PageElement::TableStart, .shown = LineShown::Nothing}},
+                    expected(16, PageElement::TableStart, {}, {}, true)},
         RefusedPage{"MeasureCutShort", [](auto l) { return withoutLine(l, 20); },
-                    {.kind = ErrorKind::MeasureCutShort, .line = 33, .measure = 1, .step = 15, .text = kSpacerRow, .shown = kText}},
+                    Error{errors::MeasureCutShort{1, 15, false}, {.line = 33}}},
         RefusedPage{"StepRowOfNoKind", [](auto l) { l[19] = "<TR><TD class=\"purple\" colspan=4>&nbsp;</TD></TR>"; return l; },
-                    {.kind = ErrorKind::NotAStepRow, .line = 20, .measure = 1, .step = 3}},
+                    Error{errors::NotAStepRow{{1, 3}}, {.line = 20}}},
         RefusedPage{"FirstStepWithoutItsFrame", [](auto l) { l[17] = kEmptyRow; return l; },
-                    {.kind = ErrorKind::NotAStepRow, .line = 18, .measure = 1, .step = 1}},
+                    Error{errors::NotAStepRow{{1, 1}}, {.line = 18}}},
         RefusedPage{"SomethingBetweenMeasures", [](auto l) { return withLine(l, 33, "<TR><TD>an advert</TD></TR>"); },
-                    {.kind = kExpected, .line = 34, .measure = 2, .text = "<TR><TD>an advert</TD></TR>",
-                     .element = PageElement::SpacerRowOrColumnEnd, .shown = kText}},
+                    expected(34, PageElement::SpacerRowOrColumnEnd, {2, 0}, "<TR><TD>an advert</TD></TR>")},
         RefusedPage{"ColumnBreakMissing", [](auto) { return withoutLine(pageLines(5), 85); },
-                    {.kind = kExpected, .line = 86, .measure = 4, .text = kSpacerRow, .element = PageElement::ColumnBreak, .shown = kText}},
+                    expected(86, PageElement::ColumnBreak, {4, 0}, kSpacerRow)},
         RefusedPage{"ColumnBreakWhereTheBandEnds", [](auto) { auto l = pageLines(40); l[16 + 40 * 17 + 10 * 2 - 1] = kColumnBreak; return l; },
-                    {.kind = kExpected, .line = 716, .measure = 40, .text = "    </TABLE></TD><TD valign=top class=\"black\"><TABLE width=6...",
-                     .element = PageElement::BandBreak, .shown = kText}},
+                    expected(716, PageElement::BandBreak, {40, 0}, "    </TABLE></TD><TD valign=top class=\"black\"><TABLE width=6...")},
         RefusedPage{"MoreThan301Measures",
                     [](auto) {
                         auto l = pageLines(301);
@@ -204,27 +207,26 @@ INSTANTIATE_TEST_SUITE_P(
                         l.insert(l.end() - 3, measure.begin(), measure.end());
                         return l;
                     },
-                    {.kind = ErrorKind::PageTooManyMeasures, .line = 5284, .limit = 301}},
+                    Error{errors::PageTooManyMeasures{301}, {.line = 5284}}},
         RefusedPage{"NotShiftJis", [](auto l) { l[11] = "--></STYLE><TITLE>\x85\x40 / C / P</TITLE></HEAD>"; return l; },
-                    {.kind = ErrorKind::NotShiftJis, .line = 12}},
+                    Error{errors::NotShiftJis{false}, {.line = 12}}},
         RefusedPage{"NoClosingLine", [](auto l) { return withoutLine(l, 51); },
-                    {.kind = kExpected, .line = 52, .measure = 3, .text = "<BR>Made with QuorltoHTML Ver1.04(c) the QuorltoHTML contrib...",
-                     .element = PageElement::FirstStepRowOrClosingLine, .shown = kText}},
+                    expected(52, PageElement::FirstStepRowOrClosingLine, {3, 0}, "<BR>Made with QuorltoHTML Ver1.04(c) the QuorltoHTML contrib...")},
         RefusedPage{"PageEndsInAMeasure", [](auto l) { return std::vector<std::string>(l.begin(), l.begin() + 25); },
-                    {.kind = ErrorKind::MeasureCutShort, .line = 26, .measure = 1, .step = 8, .shown = LineShown::Nothing}},
+                    Error{errors::MeasureCutShort{1, 8, true}, {.line = 26}}},
         RefusedPage{"PageEndsInsideAStepRow",
                     [](auto l) {
                         l.resize(25);
                         l[24] = "<TR><TD col";
                         return l;
                     },
-                    {.kind = ErrorKind::MeasureEndsInsideStep, .line = 25, .measure = 1, .step = 8}},
+                    Error{errors::MeasureEndsInsideStep{{1, 8}}, {.line = 25}}},
         RefusedPage{"SomethingInsteadOfAStep", [](auto l) { l[24] = "<P>lost</P>"; return l; },
-                    {.kind = kExpected, .line = 25, .measure = 1, .step = 8, .text = "<P>lost</P>", .element = PageElement::StepRow, .shown = kText}},
+                    expected(25, PageElement::StepRow, {1, 8}, "<P>lost</P>")},
         RefusedPage{"NoFooter", [](auto l) { l.pop_back(); return l; },
-                    {.kind = kExpected, .line = 53, .element = PageElement::FooterLine, .shown = LineShown::Nothing}},
+                    expected(53, PageElement::FooterLine, {}, {}, true)},
         RefusedPage{"SomethingAfterTheFooter", [](auto l) { l.push_back("<script>track()</script>"); return l; },
-                    {.kind = ErrorKind::NothingAfterFooter, .line = 54, .text = "<script>track()</script>", .shown = kText}}),
+                    Error{errors::NothingAfterFooter{{ShownLine::What::Text, "<script>track()</script>"}}, {.line = 54}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

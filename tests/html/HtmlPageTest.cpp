@@ -4,6 +4,7 @@
 
 #include "PageFixtures.h"
 #include "base/Cp932.h"
+#include "support/ErrorValues.h"
 #include "support/TempDir.h"
 
 namespace quorl {
@@ -189,8 +190,8 @@ TEST(HtmlPage, LeavesTheOldPageWhenItCannotWrite)
     const Result<Written> written = WriteHtmlPage(dir / "missing" / "page.html", workedExampleChart(), {});
 
     ASSERT_FALSE(written);
-    EXPECT_EQ(written.error().kind, ErrorKind::CannotCreate);
-    EXPECT_EQ(written.error().system.reason, SystemReason::NotFound);
+    EXPECT_TRUE(written.error().is<errors::CannotCreate>());
+    EXPECT_EQ(reasonOf(written.error()), SystemReason::NotFound);
     EXPECT_EQ(testing::readBytes(dir / "page.html"), "an old page");
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"page.html"});
 }

@@ -19,7 +19,7 @@
 #include <unistd.h>
 #endif
 
-#include "support/ExpectedError.h"
+#include "support/ErrorValues.h"
 
 namespace quorl::testing {
 
@@ -85,7 +85,7 @@ inline std::filesystem::path makeSparseFile(const std::filesystem::path& path, s
 struct NotAChartFileCase {
     const char* name;
     std::function<std::filesystem::path(const std::filesystem::path& folder)> make;
-    Expected error;
+    Error error;
     friend void PrintTo(const NotAChartFileCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -95,25 +95,25 @@ inline std::vector<NotAChartFileCase> notChartFiles()
 #ifndef _WIN32
         // Made by root only; the others skip it.
         {"EndlessDevice", [](const std::filesystem::path& d) { return makeZeroDevice(d); },
-         Expected{.kind = ErrorKind::NotAnOrdinaryFile, .fileKind = FileKind::Device}},
+         errors::NotAnOrdinaryFile{FileKind::Device}},
         {"NamedPipeWithoutWriter", [](const std::filesystem::path& d) { return makeNamedPipe(d / "pipe.txt"); },
-         Expected{.kind = ErrorKind::NotAnOrdinaryFile, .fileKind = FileKind::NamedPipe}},
+         errors::NotAnOrdinaryFile{FileKind::NamedPipe}},
         {"Socket", [](const std::filesystem::path& d) { return makeSocketFile(d / "socket.txt"); },
-         Expected{.kind = ErrorKind::NotAnOrdinaryFile, .fileKind = FileKind::Socket}},
+         errors::NotAnOrdinaryFile{FileKind::Socket}},
 #else
         // Windows' devices answer to their names in every folder.
         {"DeviceNUL", [](const std::filesystem::path&) { return std::filesystem::path(L"NUL"); },
-         Expected{.kind = ErrorKind::NotAnOrdinaryFile, .fileKind = FileKind::Device}},
+         errors::NotAnOrdinaryFile{FileKind::Device}},
 #endif
         {"Folder",
          [](const std::filesystem::path& d) {
              std::filesystem::create_directory(d / "folder.txt");
              return d / "folder.txt";
          },
-         Expected{.kind = ErrorKind::NotAnOrdinaryFile, .fileKind = FileKind::Folder}},
+         errors::NotAnOrdinaryFile{FileKind::Folder}},
         // 16 MiB and a byte; the largest chart file is about 5 KB.
         {"JustOverTheSizeLimit", [](const std::filesystem::path& d) { return makeSparseFile(d / "big.txt", 16 * 1024 * 1024 + 1); },
-         Expected{.kind = ErrorKind::FileTooLarge, .number = 16 * 1024 * 1024 + 1, .limit = 16 * 1024 * 1024}},
+         errors::FileTooLarge{16 * 1024 * 1024 + 1, 16 * 1024 * 1024}},
     };
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "base/Error.h"
+#include "support/ErrorValues.h"
 #include "support/NonOrdinaryFiles.h"
 #include "support/Permissions.h"
 #include "support/TempDir.h"
@@ -30,7 +30,7 @@ struct WriteFault {
     const char* name;
     // Makes the fault in `folder` (which holds kKeptFile) and gives the path to write to.
     std::function<std::filesystem::path(const std::filesystem::path& folder)> make;
-    ErrorKind kind;
+    std::size_t kind;              // kindIndex<...>() of the error
     SystemReason reason;           // SystemReason::Other where the kind carries none
     std::string englishPhrase;     // what the English message says of it
     bool fullDisk = false;         // written under a file size limit, as on a full disk
@@ -50,10 +50,10 @@ inline std::vector<WriteFault> writeFaults()
     namespace fs = std::filesystem;
     return {
 #ifndef _WIN32
-        {"DiskFull", [](const fs::path& d) { return d / kKeptFile; }, ErrorKind::CannotWrite, SystemReason::FileTooLarge,
+        {"DiskFull", [](const fs::path& d) { return d / kKeptFile; }, kindIndex<errors::CannotWrite>(), SystemReason::FileTooLarge,
          "the file is too large", true},
 #endif
-        {"FolderVanished", [](const fs::path& d) { return d / "gone" / "chart.txt"; }, ErrorKind::CannotCreate, SystemReason::NotFound,
+        {"FolderVanished", [](const fs::path& d) { return d / "gone" / "chart.txt"; }, kindIndex<errors::CannotCreate>(), SystemReason::NotFound,
          "no such file or folder"},
         {"TargetIsAFolder",
          [](const fs::path& d) {
@@ -61,14 +61,14 @@ inline std::vector<WriteFault> writeFaults()
              writeBytes(d / "folder.txt" / "inside", "inside");
              return d / "folder.txt";
          },
-         ErrorKind::NotAnOrdinaryFile, SystemReason::Other, "this is not an ordinary file but a folder"},
+         kindIndex<errors::NotAnOrdinaryFile>(), SystemReason::Other, "this is not an ordinary file but a folder"},
 #ifndef _WIN32
-        {"TargetIsASocket", [](const fs::path& d) { return makeSocketFile(d / "socket.txt"); }, ErrorKind::NotAnOrdinaryFile,
+        {"TargetIsASocket", [](const fs::path& d) { return makeSocketFile(d / "socket.txt"); }, kindIndex<errors::NotAnOrdinaryFile>(),
          SystemReason::Other, "this is not an ordinary file but a socket"},
-        {"NameTooLong", [](const fs::path& d) { return d / std::string(300, 'n'); }, ErrorKind::CannotOpen, SystemReason::NameTooLong,
+        {"NameTooLong", [](const fs::path& d) { return d / std::string(300, 'n'); }, kindIndex<errors::CannotOpen>(), SystemReason::NameTooLong,
          "the file name is too long"},
 #endif
-        {"NulInName", [](const fs::path& d) { return d / std::string("a\0b.txt", 7); }, ErrorKind::FileNameInvalid, SystemReason::Other,
+        {"NulInName", [](const fs::path& d) { return d / std::string("a\0b.txt", 7); }, kindIndex<errors::FileNameInvalid>(), SystemReason::Other,
          "the file name holds a character that file names cannot hold"},
 #ifndef _WIN32
         {"LinksInALoop",
@@ -77,14 +77,14 @@ inline std::vector<WriteFault> writeFaults()
              fs::create_symlink("loop-a.txt", d / "loop-b.txt");
              return d / "loop-a.txt";
          },
-         ErrorKind::CannotOpen, SystemReason::TooManyLinks, "too many symbolic links"},
+         kindIndex<errors::CannotOpen>(), SystemReason::TooManyLinks, "too many symbolic links"},
 #endif
         {"WriteProtectedFile",
          [](const fs::path& d) {
              makeReadOnly(d / kKeptFile);
              return d / kKeptFile;
          },
-         ErrorKind::WriteProtected, SystemReason::Other, "the file is read-only", false, true},
+         kindIndex<errors::WriteProtected>(), SystemReason::Other, "the file is read-only", false, true},
 #ifndef _WIN32
         {"WriteProtectedFileInALockedFolder",
          [](const fs::path& d) {
@@ -92,13 +92,13 @@ inline std::vector<WriteFault> writeFaults()
              ::chmod(d.c_str(), 0555);
              return d / kKeptFile;
          },
-         ErrorKind::WriteProtected, SystemReason::Other, "the file is read-only", false, true},
+         kindIndex<errors::WriteProtected>(), SystemReason::Other, "the file is read-only", false, true},
         {"NewFileInALockedFolder",
          [](const fs::path& d) {
              ::chmod(d.c_str(), 0555);
              return d / "new.txt";
          },
-         ErrorKind::CannotCreate, SystemReason::AccessDenied, "permission denied", false, true},
+         kindIndex<errors::CannotCreate>(), SystemReason::AccessDenied, "permission denied", false, true},
 #endif
     };
 }

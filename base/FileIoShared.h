@@ -1,0 +1,52 @@
+#pragma once
+
+// What the reads and writes of every system share (FileIoPosix.cpp, FileIoWindows.cpp): the
+// checks of a file name, the names of temporary files, the refusal of what is too large.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/Error.h"
+
+namespace quorl::fileio {
+
+// The checks every path gets before the system sees it.
+std::optional<Error> badFileName(const std::filesystem::path& path);
+
+// The folder a file at `path` lies in, "." for a bare name.
+std::filesystem::path folderOf(const std::filesystem::path& path);
+
+// What a read that has taken `size` bytes says when that is more than `limit`: a file is too
+// large, a stream gives too much.
+Error tooLarge(bool stream, std::uint64_t size, std::uint64_t limit);
+
+// Appends `chunk` to `content`; an error once the content is larger than `limit`.
+std::optional<Error> appendWithin(std::string& content, std::string_view chunk, std::uint64_t limit, bool stream);
+
+// How an attempt to make a temporary file under a name went.
+enum class Attempt { Made, NameTaken, Failed };
+
+// A name for a temporary file in `folder`, of this program's own and not seen before.
+std::filesystem::path temporaryName(const std::filesystem::path& folder);
+
+// Makes a temporary file in `folder` with `create`, which is given a fresh name each time the
+// last one was taken. Gives the name it made, or nothing when `create` failed otherwise or no
+// name was free.
+template <class Create>
+std::optional<std::filesystem::path> createTemporaryFile(const std::filesystem::path& folder, Create&& create)
+{
+    constexpr int kAttempts = 100;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        std::filesystem::path name = temporaryName(folder);
+        switch (create(name)) {
+        case Attempt::Made: return name;
+        case Attempt::NameTaken: continue;
+        case Attempt::Failed: return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace quorl::fileio

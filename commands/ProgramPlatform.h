@@ -1,0 +1,31 @@
+#pragma once
+
+// What a command's main needs of the system it runs on (ProgramMainPosix.cpp,
+// ProgramMainWindows.cpp).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "StandardStreams.h"
+
+namespace quorl {
+
+// The program's arguments, without its name, as UTF-8.
+std::vector<std::string> commandLineArguments(int argc, char** argv);
+
+// The standard streams as the commands use them, set up for as long as this lives.
+class ConsoleStreams {
+public:
+    ConsoleStreams();
+    ~ConsoleStreams();
+    ConsoleStreams(const ConsoleStreams&) = delete;
+    ConsoleStreams& operator=(const ConsoleStreams&) = delete;
+
+    const StandardStreams& streams() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace quorl

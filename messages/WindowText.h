@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "Words.h"
+#include "base/Error.h"
+
+// What the window says when a file command could not do its work, or did it with a warning:
+// the command and its file, then the reason.
+namespace quorl::messages {
+
+enum class FileCommand { Open, Save, Export };
+
+// The message of a file command that failed on the file shown as `file`.
+std::string failureMessage(FileCommand command, const std::string& file, const Error& error, const Words& words);
+
+// The message of a file command that wrote `file` but warns of `warning`.
+std::string warningMessage(FileCommand command, const std::string& file, const Error& warning, const Words& words);
+
+}  // namespace quorl::messages

@@ -1,0 +1,126 @@
+#include "Words.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "EmbeddedCatalogues.h"
+#include "base/Utf8.h"
+
+namespace quorl::messages {
+namespace {
+
+// The text of `element` in `xml` from `from` on: what stands between <element ...> and
+// </element>, and the place after it. Nothing when it does not occur.
+struct Element {
+    std::string_view attributes;
+    std::string_view content;
+    std::size_t end;
+};
+
+std::optional<Element> findElement(std::string_view xml, std::string_view element, std::size_t from = 0)
+{
+    const std::string open = "<" + std::string(element);
+    for (std::size_t at = xml.find(open, from); at != std::string_view::npos; at = xml.find(open, at + 1)) {
+        const std::size_t nameEnd = at + open.size();
+        if (nameEnd >= xml.size() || (xml[nameEnd] != '>' && xml[nameEnd] != ' ' && xml[nameEnd] != '/'))
+            continue;  // a longer name beginning alike
+        const std::size_t tagEnd = xml.find('>', nameEnd);
+        if (tagEnd == std::string_view::npos)
+            return std::nullopt;
+        const std::string_view attributes = xml.substr(nameEnd, tagEnd - nameEnd);
+        if (attributes.ends_with('/'))
+            return Element{attributes, {}, tagEnd + 1};
+        const std::string close = "</" + std::string(element) + ">";
+        const std::size_t closeAt = xml.find(close, tagEnd + 1);
+        if (closeAt == std::string_view::npos)
+            return std::nullopt;
+        return Element{attributes, xml.substr(tagEnd + 1, closeAt - tagEnd - 1), closeAt + close.size()};
+    }
+    return std::nullopt;
+}
+
+// The character of a numeric reference "&#…" or "&#x…" (without its ";").
+std::optional<char32_t> numericReference(std::string_view reference)
+{
+    if (!reference.starts_with("&#"))
+        return std::nullopt;
+    const bool hex = reference.size() > 2 && (reference[2] == 'x' || reference[2] == 'X');
+    const std::string_view digits = reference.substr(hex ? 3 : 2);
+    std::uint32_t code = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || code > 0x10FFFF)
+        return std::nullopt;
+    return static_cast<char32_t>(code);
+}
+
+// XML's character data with its references decoded: &lt; &gt; &amp; &quot; &apos; &#…; &#x…;.
+std::string characterData(std::string_view text)
+{
+    static constexpr std::pair<std::string_view, char> kNamed[] = {{"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    std::string decoded;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t ampersand = text.find('&', at);
+        decoded += text.substr(at, ampersand - at);
+        if (ampersand == std::string_view::npos)
+            break;
+        const std::string_view rest = text.substr(ampersand);
+        const auto named = std::find_if(std::begin(kNamed), std::end(kNamed), [rest](const auto& entry) { return rest.starts_with(entry.first); });
+        const std::size_t semicolon = rest.find(';');
+        if (named != std::end(kNamed)) {
+            decoded += named->second;
+            at = ampersand + named->first.size();
+        } else if (std::optional<char32_t> code = semicolon == std::string_view::npos ? std::nullopt : numericReference(rest.substr(0, semicolon))) {
+            decoded += utf8::encode(*code);
+            at = ampersand + semicolon + 1;
+        } else {
+            decoded += '&';
+            at = ampersand + 1;
+        }
+    }
+    return decoded;
+}
+
+}  // namespace
+
+Catalogue readTsCatalogue(std::string_view text)
+{
+    Catalogue catalogue;
+    for (std::optional<Element> context = findElement(text, "context"); context; context = findElement(text, "context", context->end)) {
+        const std::optional<Element> name = findElement(context->content, "name");
+        if (!name)
+            continue;
+        auto& messages = catalogue.contexts[characterData(name->content)];
+        for (std::optional<Element> message = findElement(context->content, "message"); message;
+             message = findElement(context->content, "message", message->end)) {
+            const std::optional<Element> source = findElement(message->content, "source");
+            const std::optional<Element> translation = findElement(message->content, "translation");
+            if (!source || !translation || translation->attributes.find("type=") != std::string_view::npos || translation->content.empty())
+                continue;  // unfinished, vanished or obsolete
+            messages[characterData(source->content)] = characterData(translation->content);
+        }
+    }
+    return catalogue;
+}
+
+Words::Words(Register speaking, std::string language) : speaking_(speaking), language_(std::move(language))
+{
+    const std::string_view name = speaking == Register::Window ? "quorltohtml" : "quorltohtml-commands";
+    for (const EmbeddedCatalogue& embedded : embeddedCatalogues()) {
+        if (embedded.name == name && embedded.language == language_)
+            catalogue_ = std::make_shared<const Catalogue>(readTsCatalogue(embedded.text));
+    }
+}
+
+std::string Words::translate(std::string_view context, std::string_view source) const
+{
+    if (catalogue_) {
+        if (const auto messages = catalogue_->contexts.find(context); messages != catalogue_->contexts.end()) {
+            if (const auto found = messages->second.find(source); found != messages->second.end())
+                return found->second;
+        }
+    }
+    return std::string(source);
+}
+
+}  // namespace quorl::messages
