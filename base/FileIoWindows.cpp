@@ -1,18 +1,26 @@
 // Whole-file reads and writes with the Windows calls: wide paths, so that names in Japanese
-// work, and the same rules as on other systems (FileIo.h).
+// work, \\?\ paths past MAX_PATH, and the same rules as on other systems (FileIo.h). A written
+// file is put in place with ReplaceFileW, which keeps what Windows keeps of a file (its
+// attributes, security and creation time), with the old file under a backup name until the
+// new one has its name, so that no failure loses both. Brief holds on the files by virus
+// scanners, the search indexer and sync clients are waited out.
 #include "FileIo.h"
 
 #include <windows.h>
+#include <winioctl.h>
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "FileIoShared.h"
+#include "WindowsFileCalls.h"
 
 namespace quorl {
 namespace {
 
 namespace fs = std::filesystem;
+using fileio::WindowsFileCalls;
 
 SystemError systemError(DWORD error)
 {
@@ -42,16 +50,16 @@ SystemError systemError(DWORD error)
     }
     SystemError system{reason, static_cast<int>(error), {}};
     if (reason == SystemReason::Other) {
-        // The system's own words, in the user's language.
+        // The system's own words, in the user's language, without the full stop of a sentence
+        // (Windows' Japanese messages end in 。).
         wchar_t* words = nullptr;
         const DWORD length = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                                               nullptr, error, 0, reinterpret_cast<wchar_t*>(&words), 0, nullptr);
         if (length > 0) {
             std::wstring text(words, length);
-            while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L'.'))
+            while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L'.' || text.back() == L'\u3002'))
                 text.pop_back();
-            const std::u8string utf8 = fs::path(text).u8string();
-            system.text.assign(utf8.begin(), utf8.end());
+            system.text = utf8Name(fs::path(text));
         }
         ::LocalFree(words);
     }
@@ -65,11 +73,6 @@ Error failure(DWORD error = ::GetLastError())
     return Kind{systemError(error)};
 }
 
-Error notAnOrdinaryFile(FileKind kind)
-{
-    return errors::NotAnOrdinaryFile{kind};
-}
-
 class Handle {
 public:
     explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
@@ -78,7 +81,7 @@ public:
         if (valid())
             ::CloseHandle(handle_);
     }
-    Handle(Handle&& other) noexcept : handle_(other.handle_) { other.handle_ = INVALID_HANDLE_VALUE; }
+    Handle(Handle&& other) noexcept : handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
     Handle& operator=(Handle&& other) noexcept
     {
         std::swap(handle_, other.handle_);
@@ -103,6 +106,66 @@ private:
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+Handle openFile(const fs::path& path, DWORD access, DWORD flags = 0)
+{
+    return Handle(::CreateFileW(path.c_str(), access, kShareAll, nullptr, OPEN_EXISTING, flags, nullptr));
+}
+
+// How long another program's hold on a file is waited out: the pauses grow from 10 ms to a
+// quarter of a second, until the write's patience is used up.
+class Patience {
+public:
+    explicit Patience(std::chrono::milliseconds patience) : end_(std::chrono::steady_clock::now() + patience) {}
+
+    // Pauses and says true when there is time left for another try.
+    bool waitMore()
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= end_)
+            return false;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end_ - now);
+        ::Sleep(static_cast<DWORD>(std::min(pause_, left).count()));
+        pause_ = std::min(pause_ * 2, std::chrono::milliseconds(250));
+        return true;
+    }
+
+private:
+    std::chrono::steady_clock::time_point end_;
+    std::chrono::milliseconds pause_{10};
+};
+
+// The errors another program's brief hold on a file gives, which pass when it lets go.
+bool isHeldByAnotherProgram(DWORD error)
+{
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED ||
+           error == ERROR_UNABLE_TO_REMOVE_REPLACED || error == ERROR_USER_MAPPED_FILE;
+}
+
+// Runs `call` until it succeeds, fails for another reason than a hold, or patience runs out.
+// Gives 0 on success, else the last error.
+template <class Call>
+DWORD retried(Patience& patience, Call&& call)
+{
+    for (;;) {
+        if (call())
+            return 0;
+        const DWORD error = ::GetLastError();
+        if (!isHeldByAnotherProgram(error) || !patience.waitMore())
+            return error;
+    }
+}
+
+// A path in its plain form, for messages: without the \\?\ that long paths carry.
+fs::path plainForm(const fs::path& path)
+{
+    const std::wstring& name = path.native();
+    if (name.starts_with(LR"(\\?\UNC\)"))
+        return fs::path(LR"(\\)" + name.substr(8));
+    if (name.starts_with(LR"(\\?\)"))
+        return fs::path(name.substr(4));
+    return path;
+}
+
 // What a name stands for: nothing yet, a folder, an ordinary file on disk, or a character
 // device or pipe (NUL, CON, \\.\pipe\...).
 enum class Target { Missing, Folder, OrdinaryFile, Stream, Other };
@@ -112,29 +175,97 @@ struct Looked {
     DWORD attributes;
 };
 
-Result<Looked> lookAt(const fs::path& path)
+// Looks at `path`, opening it with `access` where its type must be asked: a device such as
+// CON opens only for reading or for writing.
+Result<Looked> lookAt(const fs::path& path, DWORD access)
 {
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) {
-        const DWORD error = ::GetLastError();
-        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
-            return Looked{Target::Missing, 0};
-        // Devices such as NUL have no attributes on every version; they are found by opening.
-        Handle device(::CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
-        if (!device.valid())
-            return failure<errors::CannotOpen>(error);
-        const DWORD type = ::GetFileType(device.get());
-        return Looked{type == FILE_TYPE_CHAR || type == FILE_TYPE_PIPE ? Target::Stream : Target::Other, 0};
-    }
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+    const DWORD attributesError = ::GetLastError();
+    if (attributes == INVALID_FILE_ATTRIBUTES && (attributesError == ERROR_FILE_NOT_FOUND || attributesError == ERROR_PATH_NOT_FOUND))
+        return Looked{Target::Missing, 0};
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return Looked{Target::Folder, attributes};
-    Handle file(::CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
+    Handle file = openFile(path, 0);
     if (!file.valid())
+        file = openFile(path, access);
+    if (!file.valid()) {
+        if (attributes == INVALID_FILE_ATTRIBUTES)  // a device that opens for neither
+            return failure<errors::CannotOpen>(attributesError);
         return Looked{Target::OrdinaryFile, attributes};  // its type shows when it is opened for real
-    const DWORD type = ::GetFileType(file.get());
-    if (type == FILE_TYPE_DISK)
-        return Looked{Target::OrdinaryFile, attributes};
-    return Looked{type == FILE_TYPE_CHAR || type == FILE_TYPE_PIPE ? Target::Stream : Target::Other, attributes};
+    }
+    switch (::GetFileType(file.get())) {
+    case FILE_TYPE_DISK: return Looked{Target::OrdinaryFile, attributes == INVALID_FILE_ATTRIBUTES ? 0 : attributes};
+    case FILE_TYPE_CHAR:
+    case FILE_TYPE_PIPE: return Looked{Target::Stream, 0};
+    default: return Looked{Target::Other, 0};
+    }
+}
+
+// The layout of a symbolic link's reparse data (ntifs.h, which MinGW's headers leave out).
+struct SymbolicLinkData {
+    ULONG reparseTag;
+    USHORT dataLength;
+    USHORT reserved;
+    USHORT substituteNameOffset;
+    USHORT substituteNameLength;
+    USHORT printNameOffset;
+    USHORT printNameLength;
+    ULONG flags;
+    WCHAR pathBuffer[1];
+};
+// The path the symbolic link `link` names, as it stands in the link.
+std::optional<fs::path> linkContent(HANDLE link)
+{
+    std::vector<std::byte> buffer(MAXIMUM_REPARSE_DATA_BUFFER_SIZE);
+    DWORD got = 0;
+    if (!::DeviceIoControl(link, FSCTL_GET_REPARSE_POINT, nullptr, 0, buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr))
+        return std::nullopt;
+    const auto* data = reinterpret_cast<const SymbolicLinkData*>(buffer.data());
+    if (data->reparseTag != IO_REPARSE_TAG_SYMLINK)
+        return std::nullopt;
+    const auto name = [&](USHORT offset, USHORT length) {
+        return std::wstring(data->pathBuffer + offset / sizeof(WCHAR), length / sizeof(WCHAR));
+    };
+    std::wstring target = name(data->printNameOffset, data->printNameLength);
+    if (target.empty()) {
+        target = name(data->substituteNameOffset, data->substituteNameLength);
+        if (target.starts_with(LR"(\??\)"))
+            target = LR"(\\?\)" + target.substr(4);
+    }
+    // A relative target counts from the link's folder; fs::path tells it by its form.
+    return fs::path(target);
+}
+
+// Where the symbolic links from `path` finally lead, whether or not anything exists there:
+// the final path of an existing file, or the path a link names that leads nowhere yet (each
+// link's relative target counting from the link's own folder). Links are known by their
+// reparse tag, as the system knows them.
+Result<fs::path> finalTarget(fs::path path)
+{
+    constexpr int kMostLinks = 63;  // as the system follows in one path
+    for (int hops = 0; hops < kMostLinks; ++hops) {
+        Handle link = openFile(path, FILE_READ_ATTRIBUTES, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS);
+        if (!link.valid())
+            return path;  // nothing there yet, or something to be looked at as it is
+        FILE_ATTRIBUTE_TAG_INFO tag{};
+        if (!::GetFileInformationByHandleEx(link.get(), FileAttributeTagInfo, &tag, sizeof tag) ||
+            !(tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) || tag.ReparseTag != IO_REPARSE_TAG_SYMLINK)
+            return path;
+        if (Handle followed = openFile(path, FILE_READ_ATTRIBUTES, FILE_FLAG_BACKUP_SEMANTICS); followed.valid()) {
+            std::wstring final(32768, L'\0');
+            const DWORD length = ::GetFinalPathNameByHandleW(followed.get(), final.data(), static_cast<DWORD>(final.size()),
+                                                             FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+            if (length == 0 || length >= final.size())
+                return failure<errors::CannotOpen>();
+            final.resize(length);
+            return fs::path(final);
+        }
+        const std::optional<fs::path> content = linkContent(link.get());
+        if (!content)
+            return failure<errors::CannotOpen>();
+        path = content->is_absolute() ? *content : fileio::folderOf(path) / *content;
+    }
+    return failure<errors::CannotOpen>(ERROR_CANT_RESOLVE_FILENAME);
 }
 
 Result<std::string> readUntilEnd(HANDLE file, std::uint64_t sizeLimit, std::string content, bool stream)
@@ -191,72 +322,215 @@ Result<Written> writeInPlace(const fs::path& target, std::string_view bytes, con
     return Written{};
 }
 
-// Puts `bytes` in place of the ordinary file `target`, or makes it, all or nothing.
-Result<Written> replaceFile(const fs::path& target, std::string_view bytes, bool exists, DWORD attributes = 0)
+bool isThere(const fs::path& path)
 {
-    const fs::path folder = fileio::folderOf(target);
-    // Another program that holds the file open (an editor, a browser showing the page) would
-    // make the last step fail: that is said before anything is written.
-    if (exists) {
-        Handle probe(::CreateFileW(target.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
-        if (!probe.valid() && ::GetLastError() == ERROR_SHARING_VIOLATION)
-            return failure<errors::CannotOpen>(ERROR_SHARING_VIOLATION);
-    }
-
-    Handle temporary;
-    DWORD creationError = 0;
-    const std::optional<fs::path> created = fileio::createTemporaryFile(folder, [&](const fs::path& name) {
-        temporary = Handle(::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
-        creationError = ::GetLastError();
-        return temporary.valid() ? fileio::Attempt::Made
-                                 : creationError == ERROR_FILE_EXISTS ? fileio::Attempt::NameTaken : fileio::Attempt::Failed;
-    });
-    if (!created) {
-        const Error cannotCreate = errors::CannotCreate{folder, systemError(creationError)};
-        if (exists && creationError == ERROR_ACCESS_DENIED)
-            return writeInPlace(target, bytes, cannotCreate);
-        return cannotCreate;
-    }
-    const fs::path& temporaryName = *created;
-
-    auto fail = [&](Error error) -> Result<Written> {
-        temporary = Handle();
-        ::DeleteFileW(temporaryName.c_str());
-        return error;
-    };
-    if (Status written = writeAll(temporary.get(), bytes); !written)
-        return fail(written.error());
-    if (!::FlushFileBuffers(temporary.get()) || !temporary.close())
-        return fail(failure<errors::CannotWriteToDisk>());
-    // ReplaceFileW keeps the old file's attributes, security and times of creation; a new file
-    // is moved into place. Either way the name changes over only once the bytes are on disk.
-    const bool replaced = exists ? ::ReplaceFileW(target.c_str(), temporaryName.c_str(), nullptr,
-                                                  REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr, nullptr) != 0
-                                 : ::MoveFileExW(temporaryName.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-    if (!replaced)
-        return fail(failure<errors::CannotReplace>());
-    // The attributes once more: not every implementation of ReplaceFileW carries them over.
-    if (exists)
-        ::SetFileAttributesW(target.c_str(), attributes);
-    return Written{};
+    return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
+
+// The attributes that Windows' ReplaceFileW carries over to the new file and other
+// implementations drop; the archive bit is set after every save, as it is after any write, so
+// that backup programs see the change.
+void keepAttributes(const fs::path& target, DWORD old)
+{
+    constexpr DWORD kCarried = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    constexpr DWORD kSettable = kCarried | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_OFFLINE | FILE_ATTRIBUTE_TEMPORARY;
+    const DWORD now = ::GetFileAttributesW(target.c_str());
+    if (now == INVALID_FILE_ATTRIBUTES)
+        return;
+    const DWORD wanted = (now | (old & kCarried) | FILE_ATTRIBUTE_ARCHIVE) & kSettable;
+    if (wanted != (now & kSettable))
+        ::SetFileAttributesW(target.c_str(), wanted);
+}
+
+// Waits until no other program holds `target` in a way that keeps it from being replaced (open
+// without sharing its deletion), or until patience runs out: then it is in use.
+Status waitUntilReplaceable(const fs::path& target, Patience& patience)
+{
+    for (;;) {
+        if (Handle probe = openFile(target, DELETE); probe.valid())
+            return Done{};
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_SHARING_VIOLATION && error != ERROR_LOCK_VIOLATION)
+            return Done{};  // the replace itself will say what is wrong
+        if (!patience.waitMore())
+            return failure<errors::CannotOpen>(error);
+    }
+}
+
+class Replacement {
+public:
+    Replacement(const WindowsFileCalls& calls, const fs::path& target)
+        : calls_(calls), target_(target), folder_(fileio::folderOf(target)), patience_(calls.patience)
+    {
+    }
+
+    // Puts `bytes` in place of the ordinary file `target` (or makes it, when it does not
+    // exist), all or nothing.
+    Result<Written> write(std::string_view bytes, bool existing, DWORD attributes)
+    {
+        if (existing) {
+            if (Status free = waitUntilReplaceable(target_, patience_); !free)
+                return free.error();
+        }
+        Handle file;
+        DWORD creationError = 0;
+        const std::optional<fs::path> created = fileio::createTemporaryFile(folder_, [&](const fs::path& name) {
+            file = Handle(::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+            creationError = ::GetLastError();
+            return file.valid() ? fileio::Attempt::Made
+                                : creationError == ERROR_FILE_EXISTS ? fileio::Attempt::NameTaken : fileio::Attempt::Failed;
+        });
+        if (!created) {
+            const Error cannotCreate = errors::CannotCreate{plainForm(folder_), systemError(creationError)};
+            if (existing && creationError == ERROR_ACCESS_DENIED)
+                return writeInPlace(target_, bytes, cannotCreate);
+            return cannotCreate;
+        }
+        temporary_ = *created;
+
+        if (Status written = writeAll(file.get(), bytes); !written)
+            return failAndRemoveTemporary(written.error());
+        if (!::FlushFileBuffers(file.get()) || !file.close())
+            return failAndRemoveTemporary(failure<errors::CannotWriteToDisk>());
+        if (!existing) {
+            if (const DWORD error = retried(patience_, [&] { return calls_.moveFile(temporary_.c_str(), target_.c_str()); }))
+                return failAndRemoveTemporary(failure<errors::CannotReplace>(error));
+            return Written{};
+        }
+        return replace(attributes);
+    }
+
+private:
+    // The old file goes to a backup name while the new one takes its name; the backup goes
+    // once the new file is in place. Whatever fails, the file at the target's name, the new
+    // file and the old one are accounted for.
+    Result<Written> replace(DWORD attributes)
+    {
+        const fs::path backup = fileio::temporaryName(folder_);
+        const DWORD error = retried(patience_, [&] { return calls_.replaceFile(target_.c_str(), temporary_.c_str(), backup.c_str()); });
+        if (error == 0) {
+            keepAttributes(target_, attributes);
+            removeQuietly(backup);
+            return Written{};
+        }
+        if (isThere(target_) && !isThere(temporary_)) {
+            // The new file took the name after all; only the backup is left to go.
+            keepAttributes(target_, attributes);
+            removeQuietly(backup);
+            return Written{};
+        }
+        if (isThere(target_))  // the old file is as it was, and the new one not needed
+            return failAndRemoveTemporary(failure<errors::CannotReplace>(error));
+        // The old file left its name, and the new one did not take it: it is moved there now.
+        const DWORD moveError = retried(patience_, [&] { return calls_.moveFile(temporary_.c_str(), target_.c_str()); });
+        if (moveError == 0) {
+            removeQuietly(backup);
+            return Written{};
+        }
+        return errors::ReplaceUnfinished{plainForm(temporary_), isThere(backup) ? plainForm(backup) : fs::path(), systemError(error)};
+    }
+
+    Error failAndRemoveTemporary(Error error)
+    {
+        removeQuietly(temporary_);
+        return error;
+    }
+
+    // Removes a file that holds nothing the user needs, waiting out a brief hold; a file that
+    // stays is left.
+    void removeQuietly(const fs::path& path)
+    {
+        retried(patience_, [&] { return calls_.deleteFile(path.c_str()) || ::GetLastError() == ERROR_FILE_NOT_FOUND; });
+    }
+
+    const WindowsFileCalls& calls_;
+    fs::path target_;
+    fs::path folder_;
+    fs::path temporary_;
+    Patience patience_;
+};
 
 }  // namespace
 
-Result<std::string> readWholeFile(const fs::path& path, Readable readable, std::uint64_t sizeLimit)
+namespace fileio {
+
+const WindowsFileCalls& systemFileCalls()
 {
-    if (std::optional<Error> bad = fileio::badFileName(path))
+    static const WindowsFileCalls calls{
+        [](const wchar_t* replaced, const wchar_t* replacement, const wchar_t* backup) {
+            return ::ReplaceFileW(replaced, replacement, backup, REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr,
+                                  nullptr);
+        },
+        [](const wchar_t* from, const wchar_t* to) { return ::MoveFileExW(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH); },
+        [](const wchar_t* path) { return ::DeleteFileW(path); },
+    };
+    return calls;
+}
+
+fs::path systemPath(const fs::path& path)
+{
+    // Room for the longest name written beside a file: a backslash and a temporary name.
+    constexpr std::size_t kLongestPlainPath = MAX_PATH - 1 - 1 - 21;
+    const std::wstring& given = path.native();
+    if (given.starts_with(LR"(\\?\)") || given.starts_with(LR"(\\.\)"))
+        return path;
+    const DWORD length = ::GetFullPathNameW(given.c_str(), 0, nullptr, nullptr);
+    if (length == 0)
+        return path;
+    std::wstring full(length, L'\0');
+    const DWORD written = ::GetFullPathNameW(given.c_str(), length, full.data(), nullptr);
+    if (written == 0 || written >= length)
+        return path;
+    full.resize(written);
+    if (full.size() <= kLongestPlainPath || full.starts_with(LR"(\\.\)") || full.starts_with(LR"(\\?\)"))
+        return path;
+    if (full.starts_with(LR"(\\)"))
+        return fs::path(LR"(\\?\UNC\)" + full.substr(2));
+    return fs::path(LR"(\\?\)" + full);
+}
+
+Result<Written> writeWholeFile(const fs::path& given, std::string_view bytes, const WindowsFileCalls& calls)
+{
+    if (std::optional<Error> bad = badFileName(given))
         return *bad;
-    const Result<Looked> looked = lookAt(path);
+    const fs::path path = systemPath(given);
+    // A symbolic link is written through: the bytes go to the file it leads to, which is made
+    // when there is none yet, and the link stays a link.
+    const Result<fs::path> target = finalTarget(path);
+    if (!target)
+        return target.error();
+    const Result<Looked> looked = lookAt(target.value(), GENERIC_WRITE);
+    if (!looked)
+        return looked.error();
+    switch (looked.value().target) {
+    case Target::Missing: return Replacement(calls, target.value()).write(bytes, false, 0);
+    case Target::Folder: return errors::NotAnOrdinaryFile{FileKind::Folder};
+    case Target::Other: return errors::NotAnOrdinaryFile{FileKind::Other};
+    case Target::Stream: return writeIntoStream(target.value(), bytes);
+    case Target::OrdinaryFile: break;
+    }
+    if (looked.value().attributes & FILE_ATTRIBUTE_READONLY)
+        return errors::WriteProtected{};
+    return Replacement(calls, target.value()).write(bytes, true, looked.value().attributes);
+}
+
+}  // namespace fileio
+
+Result<std::string> readWholeFile(const fs::path& given, Readable readable, std::uint64_t sizeLimit)
+{
+    if (std::optional<Error> bad = fileio::badFileName(given))
+        return *bad;
+    const fs::path path = fileio::systemPath(given);
+    const Result<Looked> looked = lookAt(path, GENERIC_READ);
     if (!looked)
         return looked.error();
     switch (looked.value().target) {
     case Target::Missing: return failure<errors::CannotOpen>(ERROR_FILE_NOT_FOUND);
-    case Target::Folder: return notAnOrdinaryFile(FileKind::Folder);
-    case Target::Other: return notAnOrdinaryFile(FileKind::Other);
+    case Target::Folder: return errors::NotAnOrdinaryFile{FileKind::Folder};
+    case Target::Other: return errors::NotAnOrdinaryFile{FileKind::Other};
     case Target::Stream:
         if (readable != Readable::FilesAndStreams)
-            return notAnOrdinaryFile(FileKind::Device);
+            return errors::NotAnOrdinaryFile{FileKind::Device};
         break;
     case Target::OrdinaryFile: break;
     }
@@ -267,7 +541,7 @@ Result<std::string> readWholeFile(const fs::path& path, Readable readable, std::
     std::string content;
     if (!stream) {
         if (::GetFileType(file.get()) != FILE_TYPE_DISK)  // it changed since it was looked at
-            return notAnOrdinaryFile(FileKind::Other);
+            return errors::NotAnOrdinaryFile{FileKind::Other};
         LARGE_INTEGER size{};
         if (!::GetFileSizeEx(file.get(), &size))
             return failure<errors::CannotRead>();
@@ -280,30 +554,13 @@ Result<std::string> readWholeFile(const fs::path& path, Readable readable, std::
 
 Result<Written> writeWholeFile(const fs::path& path, std::string_view bytes)
 {
-    if (std::optional<Error> bad = fileio::badFileName(path))
-        return *bad;
-    const Result<Looked> looked = lookAt(path);
-    if (!looked)
-        return looked.error();
-    switch (looked.value().target) {
-    case Target::Missing: return replaceFile(path, bytes, false);
-    case Target::Folder: return notAnOrdinaryFile(FileKind::Folder);
-    case Target::Other: return notAnOrdinaryFile(FileKind::Other);
-    case Target::Stream: return writeIntoStream(path, bytes);
-    case Target::OrdinaryFile: break;
-    }
-    if (looked.value().attributes & FILE_ATTRIBUTE_READONLY)
-        return errors::WriteProtected{};
-    // A symbolic link is written through: the bytes go to the file it names.
-    std::error_code error;
-    const fs::path target = fs::is_symlink(path, error) ? fs::canonical(path, error) : path;
-    return replaceFile(target.empty() ? path : target, bytes, true, looked.value().attributes);
+    return fileio::writeWholeFile(path, bytes, fileio::systemFileCalls());
 }
 
 bool sameFile(const fs::path& a, const fs::path& b)
 {
     const auto identity = [](const fs::path& path, BY_HANDLE_FILE_INFORMATION& info) {
-        Handle file(::CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+        const Handle file = openFile(fileio::systemPath(path), 0, FILE_FLAG_BACKUP_SEMANTICS);
         return file.valid() && ::GetFileInformationByHandle(file.get(), &info);
     };
     BY_HANDLE_FILE_INFORMATION first{};
@@ -314,7 +571,7 @@ bool sameFile(const fs::path& a, const fs::path& b)
 
 bool isOrdinaryFile(const fs::path& path)
 {
-    const Result<Looked> looked = lookAt(path);
+    const Result<Looked> looked = lookAt(fileio::systemPath(path), GENERIC_READ);
     return looked && looked.value().target == Target::OrdinaryFile;
 }
 

@@ -1,10 +1,16 @@
-// Files at the edges where Windows has them: the read-only attribute, files another program
-// holds open, device names, and what a replaced file keeps.
+// Files at the edges where Windows has them: the read-only attribute, files other programs
+// hold for a moment or for good, a replace that stops halfway, device names, long paths, and
+// what a replaced file keeps.
 #include "base/FileIo.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "base/WindowsFileCalls.h"
 #include "support/ErrorValues.h"
 #include "support/TempDir.h"
 #include "WriteTarget.h"
@@ -13,6 +19,7 @@ namespace quorl {
 namespace {
 
 namespace fs = std::filesystem;
+using fileio::WindowsFileCalls;
 using testing::readBytes;
 using testing::TempDir;
 using testing::writeBytes;
@@ -20,22 +27,164 @@ using testing::writeBytes;
 using testing::kNewContent;
 const std::string kOldContent = "the old content\r\n";
 
-// An editor or a browser that has the file open without sharing it: the write is refused
-// before anything is written, and the message says why.
-TEST(WindowsFile, HeldOpenByAnotherProgramIsRefusedAndKept)
+// Holds `path` open as another program does, sharing reading and writing but not deletion
+// (an editor, a virus scanner), from a thread of its own for `duration`.
+class HeldByAnotherProgram {
+public:
+    HeldByAnotherProgram(const fs::path& path, std::chrono::milliseconds duration)
+    {
+        const HANDLE handle =
+            ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (handle == INVALID_HANDLE_VALUE)
+            throw std::runtime_error("cannot hold the file");
+        thread_ = std::thread([handle, duration] {
+            std::this_thread::sleep_for(duration);
+            ::CloseHandle(handle);
+        });
+    }
+    ~HeldByAnotherProgram() { thread_.join(); }
+    HeldByAnotherProgram(const HeldByAnotherProgram&) = delete;
+    HeldByAnotherProgram& operator=(const HeldByAnotherProgram&) = delete;
+
+private:
+    std::thread thread_;
+};
+
+TEST(WindowsFile, ABriefHoldByAnotherProgramIsWaitedOut)
 {
     TempDir dir;
     writeBytes(dir / "held.txt", kOldContent);
-    const HANDLE held = ::CreateFileW((dir / "held.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
 
-    const Result<Written> written = writeWholeFile(dir / "held.txt", kNewContent);
-    ::CloseHandle(held);
+    Result<Written> written = errors::FileNameEmpty{};  // until it is written
+    {
+        const HeldByAnotherProgram scanner(dir / "held.txt", std::chrono::milliseconds(300));
+        written = writeWholeFile(dir / "held.txt", kNewContent);
+    }
+
+    EXPECT_TRUE(written) << ::testing::PrintToString(written.error());
+    EXPECT_EQ(readBytes(dir / "held.txt"), kNewContent);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"held.txt"});
+}
+
+// A program that keeps the file open without sharing its deletion: the write is refused after
+// a wait, before anything is written, and the message says why.
+TEST(WindowsFile, AFileHeldForGoodIsRefusedAndKept)
+{
+    TempDir dir;
+    writeBytes(dir / "held.txt", kOldContent);
+
+    Result<Written> written = Written{};
+    {
+        const HeldByAnotherProgram editor(dir / "held.txt", std::chrono::seconds(5));
+        written = writeWholeFile(dir / "held.txt", kNewContent);
+    }
 
     ASSERT_FALSE(written);
     EXPECT_EQ(reasonOf(written.error()), SystemReason::InUse);
     EXPECT_EQ(readBytes(dir / "held.txt"), kOldContent);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"held.txt"}) << "a temporary file was left behind";
+}
+
+// The system's calls with faults made in them, as Windows makes them where Wine does not.
+class FaultyReplace : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        writeBytes(dir / "chart.txt", kOldContent);
+        calls.patience = std::chrono::milliseconds(300);
+    }
+
+    Result<Written> write() { return fileio::writeWholeFile(dir / "chart.txt", kNewContent, calls); }
+
+    static BOOL failWith(DWORD error)
+    {
+        ::SetLastError(error);
+        return FALSE;
+    }
+
+    TempDir dir;
+    WindowsFileCalls calls = fileio::systemFileCalls();
+    const WindowsFileCalls& system = fileio::systemFileCalls();
+};
+
+TEST_F(FaultyReplace, TwoSharingViolationsAndThenSuccessSave)
+{
+    int attempts = 0;
+    calls.replaceFile = [&](const wchar_t* replaced, const wchar_t* replacement, const wchar_t* backup) {
+        return ++attempts <= 2 ? failWith(ERROR_SHARING_VIOLATION) : system.replaceFile(replaced, replacement, backup);
+    };
+
+    const Result<Written> written = write();
+
+    EXPECT_TRUE(written);
+    EXPECT_EQ(attempts, 3);
+    EXPECT_EQ(readBytes(dir / "chart.txt"), kNewContent);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"chart.txt"});
+}
+
+// ERROR_UNABLE_TO_MOVE_REPLACEMENT as ReplaceFileW documents it without a backup: the old file
+// is gone, the new one still has its temporary name. It is given the target's name.
+TEST_F(FaultyReplace, AReplaceThatRemovedTheOldFileIsFinishedByAMove)
+{
+    calls.replaceFile = [&](const wchar_t* replaced, const wchar_t*, const wchar_t*) {
+        ::DeleteFileW(replaced);
+        return failWith(ERROR_UNABLE_TO_MOVE_REPLACEMENT);
+    };
+
+    const Result<Written> written = write();
+
+    EXPECT_TRUE(written);
+    EXPECT_EQ(readBytes(dir / "chart.txt"), kNewContent);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"chart.txt"});
+}
+
+// ERROR_UNABLE_TO_MOVE_REPLACEMENT_2: the old file sits under the backup name and the new one
+// under its temporary name. The new one takes the name; the backup goes.
+TEST_F(FaultyReplace, AReplaceThatMovedTheOldFileAsideIsFinishedByAMove)
+{
+    calls.replaceFile = [&](const wchar_t* replaced, const wchar_t*, const wchar_t* backup) {
+        ::MoveFileExW(replaced, backup, 0);
+        return failWith(ERROR_UNABLE_TO_MOVE_REPLACEMENT_2);
+    };
+
+    const Result<Written> written = write();
+
+    EXPECT_TRUE(written);
+    EXPECT_EQ(readBytes(dir / "chart.txt"), kNewContent);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"chart.txt"});
+}
+
+// When the new file cannot take the name either, nothing that holds the chart is deleted, and
+// the error says where the new file and the old one are.
+TEST_F(FaultyReplace, AReplaceThatCannotBeFinishedKeepsBothFilesAndNamesThem)
+{
+    calls.replaceFile = [&](const wchar_t* replaced, const wchar_t*, const wchar_t* backup) {
+        ::MoveFileExW(replaced, backup, 0);
+        return failWith(ERROR_UNABLE_TO_MOVE_REPLACEMENT_2);
+    };
+    calls.moveFile = [](const wchar_t*, const wchar_t*) { return failWith(ERROR_ACCESS_DENIED); };
+
+    const Result<Written> written = write();
+
+    ASSERT_FALSE(written);
+    const auto* unfinished = written.error().as<errors::ReplaceUnfinished>();
+    ASSERT_NE(unfinished, nullptr) << ::testing::PrintToString(written.error());
+    EXPECT_EQ(readBytes(unfinished->newFile), kNewContent);
+    EXPECT_EQ(readBytes(unfinished->oldFile), kOldContent);
+    EXPECT_EQ(dir.entries().size(), 2u);
+}
+
+// A replace that fails cleanly leaves the old file and no temporary file.
+TEST_F(FaultyReplace, AReplaceRefusedForGoodLeavesTheOldFile)
+{
+    calls.replaceFile = [](const wchar_t*, const wchar_t*, const wchar_t*) { return failWith(ERROR_USER_MAPPED_FILE); };
+
+    const Result<Written> written = write();
+
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error(), Error(errors::CannotReplace{reason(SystemReason::InUse, ERROR_USER_MAPPED_FILE)}));
+    EXPECT_EQ(readBytes(dir / "chart.txt"), kOldContent);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"chart.txt"});
 }
 
 TEST(WindowsFile, ReadOnlyIsRefusedAndKeepsItsAttribute)
@@ -52,17 +201,41 @@ TEST(WindowsFile, ReadOnlyIsRefusedAndKeepsItsAttribute)
     EXPECT_TRUE(::GetFileAttributesW((dir / "locked.txt").c_str()) & FILE_ATTRIBUTE_READONLY);
 }
 
-// A replaced file is the same file to Windows: its other attributes stay.
-TEST(WindowsFile, ReplacedKeepsItsAttributes)
+// A replaced file is the same file to Windows: it stays hidden, and it is marked for backup
+// as any changed file is.
+TEST(WindowsFile, ReplacedStaysHiddenAndIsMarkedForBackup)
 {
     TempDir dir;
     writeBytes(dir / "hidden.txt", kOldContent);
-    ASSERT_TRUE(::SetFileAttributesW((dir / "hidden.txt").c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+    ASSERT_TRUE(::SetFileAttributesW((dir / "hidden.txt").c_str(), FILE_ATTRIBUTE_HIDDEN));
 
     ASSERT_TRUE(writeWholeFile(dir / "hidden.txt", kNewContent));
 
+    const DWORD attributes = ::GetFileAttributesW((dir / "hidden.txt").c_str());
     EXPECT_EQ(readBytes(dir / "hidden.txt"), kNewContent);
-    EXPECT_TRUE(::GetFileAttributesW((dir / "hidden.txt").c_str()) & FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_TRUE(attributes & FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_TRUE(attributes & FILE_ATTRIBUTE_ARCHIVE);
+}
+
+// Past MAX_PATH: folders made with the long form, the file written and read by its plain path.
+TEST(WindowsFile, APathOf300CharactersSavesAndOpens)
+{
+    TempDir dir;
+    fs::path folder = dir.path();
+    while (folder.native().size() < 300) {
+        folder /= std::wstring(40, L'譜');
+        ASSERT_TRUE(::CreateDirectoryW(fileio::systemPath(folder).c_str(), nullptr)) << ::GetLastError();
+    }
+    ASSERT_TRUE(fileio::systemPath(folder).native().starts_with(LR"(\\?\)"));
+    const fs::path file = folder / L"譜面.txt";
+    ASSERT_GE(file.native().size(), 300u);
+
+    const Result<Written> written = writeWholeFile(file, kNewContent);
+    const Result<std::string> read = readWholeFile(file);
+
+    EXPECT_TRUE(written) << ::testing::PrintToString(written.error());
+    ASSERT_TRUE(read) << ::testing::PrintToString(read.error());
+    EXPECT_EQ(read.value(), kNewContent);
 }
 
 // NUL is a device in every folder, as /dev/null is elsewhere: written into, read as a stream,
@@ -76,6 +249,65 @@ TEST(WindowsFile, TheNulDeviceIsWrittenIntoAndNotReadAsAFile)
     EXPECT_EQ(readWholeFile(nul).error(), Error(errors::NotAnOrdinaryFile{FileKind::Device}));
     EXPECT_EQ(readWholeFile(nul, Readable::FilesAndStreams).value(), "");
     EXPECT_TRUE(dir.entries().empty()) << "NUL was made a file";
+}
+
+// CON opens only for reading (the keyboard) or for writing (the screen): it is written into,
+// and a read that wants files refuses it as the device it is.
+TEST(WindowsFile, TheConsoleIsADeviceToo)
+{
+    const HANDLE screen = ::CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (screen == INVALID_HANDLE_VALUE)
+        GTEST_SKIP() << "this process has no console (Wine gives it none it can open)";
+    ::CloseHandle(screen);
+    TempDir dir;
+    const fs::path console = dir / "CON";
+
+    EXPECT_TRUE(writeWholeFile(console, "")) << ::testing::PrintToString(writeWholeFile(console, "").error());
+    EXPECT_EQ(readWholeFile(console).error(), Error(errors::NotAnOrdinaryFile{FileKind::Device}));
+    EXPECT_TRUE(dir.entries().empty()) << "CON was made a file";
+}
+
+// Symbolic links are known by their reparse tag, as the system knows them, and written through
+// as on other systems: to the file they lead to, made when there is none yet.
+class WindowsLink : public ::testing::Test {
+protected:
+    // Whether the link could be made: Windows makes them with developer mode or the right to;
+    // Wine says it made one and makes none.
+    bool link(const char* name, const wchar_t* target)
+    {
+        return ::CreateSymbolicLinkW((dir / name).c_str(), target, SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) && isLink(name);
+    }
+    bool isLink(const char* name) const
+    {
+        const DWORD attributes = ::GetFileAttributesW((dir / name).c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+    }
+
+    TempDir dir;
+};
+
+TEST_F(WindowsLink, ToAFileIsWrittenThrough)
+{
+    writeBytes(dir / "target.txt", kOldContent);
+    if (!link("link.txt", L"target.txt"))
+        GTEST_SKIP() << "no symbolic links can be made here";
+
+    ASSERT_TRUE(writeWholeFile(dir / "link.txt", kNewContent));
+
+    EXPECT_EQ(readBytes(dir / "target.txt"), kNewContent);
+    EXPECT_TRUE(isLink("link.txt"));
+}
+
+TEST_F(WindowsLink, ThatLeadsNowhereYetMakesItsTarget)
+{
+    if (!link("link.txt", L"target.txt"))
+        GTEST_SKIP() << "no symbolic links can be made here";
+
+    const Result<Written> written = writeWholeFile(dir / "link.txt", kNewContent);
+
+    ASSERT_TRUE(written) << ::testing::PrintToString(written.error());
+    EXPECT_EQ(readBytes(dir / "target.txt"), kNewContent);
+    EXPECT_TRUE(isLink("link.txt"));
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+// The Windows calls that put a written file in place, behind a seam, so that tests can make
+// them fail as Windows makes them fail where Wine does not: a virus scanner, the search indexer
+// or a sync client holding the file for a moment, a replace that stops halfway.
+#include <windows.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+#include "base/FileIo.h"
+
+namespace quorl::fileio {
+
+struct WindowsFileCalls {
+    // ReplaceFileW(replaced, replacement, backup, ...), keeping the replaced file under `backup`
+    // until the replacement has its name.
+    std::function<BOOL(const wchar_t* replaced, const wchar_t* replacement, const wchar_t* backup)> replaceFile;
+    // MoveFileExW(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH).
+    std::function<BOOL(const wchar_t* from, const wchar_t* to)> moveFile;
+    std::function<BOOL(const wchar_t* path)> deleteFile;
+    // How long another program's hold on a file is waited out before a write gives up.
+    std::chrono::milliseconds patience{2000};
+};
+
+// The system's own calls.
+const WindowsFileCalls& systemFileCalls();
+
+// writeWholeFile, through `calls`.
+[[nodiscard]] Result<Written> writeWholeFile(const std::filesystem::path& path, std::string_view bytes, const WindowsFileCalls& calls);
+
+// The form of `path` that the system takes at any length: a path too long for the plain
+// form (with room for a temporary name beside it) becomes an absolute \\?\ or \\?\UNC\ path.
+std::filesystem::path systemPath(const std::filesystem::path& path);
+
+}  // namespace quorl::fileio
