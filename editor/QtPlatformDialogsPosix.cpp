@@ -1,23 +1,17 @@
-#include "QtPlatformDialogs.h"
-
+// The file dialog on Linux and other POSIX desktops: Qt's own, so that it looks and behaves
+// alike on every desktop.
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 
 #include "FileFilter.h"
+#include "QtPlatformDialogs.h"
 
 std::optional<QString> QtPlatformDialogs::chooseFile(QWidget* parent, FileDialogKind kind, const QString& fileName,
                                                      const QString& filterList)
 {
     QFileDialog dialog(parent);
     // The user chose the file in a save dialog: it is replaced without a second question.
-    QFileDialog::Options options = QFileDialog::HideNameFilterDetails | QFileDialog::DontConfirmOverwrite;
-#ifndef _WIN32
-    // Qt's own dialog, alike on every Linux desktop; Windows users get the system's common
-    // dialog, which they know from every other program.
-    options |= QFileDialog::DontUseNativeDialog;
-#endif
-    dialog.setOptions(options);
+    dialog.setOptions(QFileDialog::HideNameFilterDetails | QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog);
     dialog.setNameFilters(qtNameFilters(filterList));
     if (kind == FileDialogKind::Open) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -34,14 +28,4 @@ std::optional<QString> QtPlatformDialogs::chooseFile(QWidget* parent, FileDialog
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
-}
-
-void QtPlatformDialogs::showError(QWidget* parent, const QString& message)
-{
-    QMessageBox::critical(parent, QStringLiteral("QuorltoHTML"), message);
-}
-
-void QtPlatformDialogs::showWarning(QWidget* parent, const QString& message)
-{
-    QMessageBox::warning(parent, QStringLiteral("QuorltoHTML"), message);
 }

@@ -6,6 +6,7 @@
 #include "PictureFolder.h"
 #include "QtPlatformDialogs.h"
 #include "QtTranslations.h"
+#include "WorkingFolder.h"
 #include "messages/Language.h"
 #include "messages/UserLanguages.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     // not a reason for the window to vanish.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
+    startInTheUsersFolder();
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORL_APP_ID));
     const std::string language = quorl::messages::firstSpokenLanguage(quorl::messages::userLanguages());
