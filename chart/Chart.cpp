@@ -19,7 +19,7 @@ void Chart::QuorlInit()
     NoteGrid.clearMeasures(0, kMeasureCount);
 }
 
-void Chart::StartupReset()
+void Chart::startupReset()
 {
     NoteGrid.clearMeasures(0, kStartupClearedMeasures);
     NowMeasure = 0;

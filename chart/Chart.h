@@ -56,9 +56,10 @@ private:
     std::array<StepValue, kMeasureCount * kStepsPerMeasure> values_{};
 };
 
-// The one document and its editing state. Plain data: the editor changes the counters
-// in place and keeps their rules (NowMeasure even and within 0 to kLastPageStart,
-// CursorRow within 0 to 31); the operations below never reach outside the grid.
+// The one document and its editing state. Plain data: the editing rules (Editing.h) and the
+// chart file's reader change the counters in place and keep their invariants (NowMeasure
+// even and within 0 to kLastPageStart, CursorRow within 0 to 31); the operations below never
+// reach outside the grid.
 struct Chart {
     StepGrid NoteGrid;
     std::int16_t MaxMeasure = 2;  // measures 0 to MaxMeasure - 1 belong to the chart
@@ -70,7 +71,7 @@ struct Chart {
 
     // The state at start-up: measures 0 to 200 cleared (the rest kept), then
     // NowMeasure 0, MaxMeasure 2, CursorRow 0.
-    void StartupReset();
+    void startupReset();
 
     // Page row r stands for measure NowMeasure + r / 16, step r % 16 (C++ division,
     // truncating toward zero). Rows that land outside the grid read 0 and ignore writes.

@@ -21,19 +21,19 @@ Changed redrawOnly()
 
 }  // namespace
 
-Changed pressKey(Chart& chart, int KeyCode)
+Changed pressKey(Chart& chart, int keyCode)
 {
     using namespace vk;
-    switch (KeyCode) {
-    case VK_0: case VK_NUMPAD0: case letter('B'): return writeStep(chart, 0);
-    case VK_0 + 1: case VK_NUMPAD0 + 1: case letter('Z'): return writeStep(chart, 1);
-    case VK_0 + 2: case VK_NUMPAD0 + 2: case letter('X'): return writeStep(chart, 2);
-    case VK_0 + 3: case VK_NUMPAD0 + 3: case letter('C'): return writeStep(chart, 3);
-    case VK_0 + 4: case VK_NUMPAD0 + 4: case letter('V'): return writeStep(chart, 4);
-    case VK_LEFT: return PageBack(chart);
-    case VK_RIGHT: return PageForward(chart);
-    case VK_UP: return CursorUp(chart);
-    case VK_DOWN: return CursorDown(chart);
+    switch (keyCode) {
+    case kDigit0: case kNumpad0: case letter('B'): return writeStep(chart, 0);
+    case kDigit0 + 1: case kNumpad0 + 1: case letter('Z'): return writeStep(chart, 1);
+    case kDigit0 + 2: case kNumpad0 + 2: case letter('X'): return writeStep(chart, 2);
+    case kDigit0 + 3: case kNumpad0 + 3: case letter('C'): return writeStep(chart, 3);
+    case kDigit0 + 4: case kNumpad0 + 4: case letter('V'): return writeStep(chart, 4);
+    case kLeft: return PageBack(chart);
+    case kRight: return PageForward(chart);
+    case kUp: return CursorUp(chart);
+    case kDown: return CursorDown(chart);
     default: return {};
     }
 }
@@ -125,14 +125,14 @@ Changed lengthenChart(Chart& chart)
     return {.maxMeasure = true};
 }
 
-Changed pressMouse(Chart& chart, int Index, int Button, float X)
+Changed pressMouse(Chart& chart, int index, int button, float x)
 {
-    if (Button == kRightButton) {
-        chart.setPageRowStep(Index, 0);
+    if (button == kRightButton) {
+        chart.setPageRowStep(index, 0);
         return redrawOnly();
     }
-    if (const int lane = LaneAt(X); lane != 0)
-        chart.setPageRowStep(Index, chart.pageRowStep(Index) == lane ? 0 : static_cast<StepValue>(lane));
+    if (const int lane = laneAt(x); lane != 0)
+        chart.setPageRowStep(index, chart.pageRowStep(index) == lane ? 0 : static_cast<StepValue>(lane));
     return redrawOnly();
 }
 

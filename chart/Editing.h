@@ -19,7 +19,7 @@ struct Changed {
 // The keyboard commands, by Windows virtual-key code: 0, B and the two 1 to 4 keys (digit row
 // and numeric pad) with Z, X, C and V write that step value at the cursor and move it down;
 // the arrows move the cursor and the page. Any other key changes nothing.
-Changed pressKey(Chart& chart, int KeyCode);
+Changed pressKey(Chart& chart, int keyCode);
 
 // Writes `value` at the cursor, then moves it down.
 Changed writeStep(Chart& chart, StepValue value);
@@ -48,13 +48,15 @@ Changed shortenChart(Chart& chart);
 // The chart two measures longer while it stays below 200 measures.
 Changed lengthenChart(Chart& chart);
 
-// The mouse button numbers a click carries: 2 is the right button; any other is handled as
-// the left one.
+// The numbers of the mouse buttons, as a press carries them. The right button clears a step;
+// every other button (the middle one, the side ones) acts as the left one.
+inline constexpr int kLeftButton = 1;
 inline constexpr int kRightButton = 2;
+inline constexpr int kMiddleButton = 4;
 
-// A mouse press on row box `Index` at `X` pixels from its left edge: the right button
+// A mouse press on row box `index` at `x` pixels from its left edge: the right button
 // clears the step; another button toggles the lane it lands on (nothing off the lanes).
 // The page is redrawn after every press.
-Changed pressMouse(Chart& chart, int Index, int Button, float X);
+Changed pressMouse(Chart& chart, int index, int button, float x);
 
 }  // namespace quorl

@@ -9,19 +9,19 @@ namespace quorl {
 inline constexpr int kLaneCount = 4;
 inline constexpr int kRowBoxWidth = 150;
 
-// A lane's stretch along X, both ends included.
+// A lane's stretch along x, both ends included.
 struct LaneRange {
     float from;
     float to;
 };
 
-// Tested in order; the first range that holds X wins, so the lower lane takes a shared end
+// Tested in order; the first range that holds x wins, so the lower lane takes a shared end
 // (75 is lane 2, 112 is lane 3).
 inline constexpr std::array<LaneRange, kLaneCount> kLaneRanges = {{{1, 38}, {39, 75}, {75, 112}, {112, 149}}};
 
-// The lane (1 to 4) that a click `X` pixels from the left edge of a row box lands on, or 0
+// The lane (1 to 4) that a click `x` pixels from the left edge of a row box lands on, or 0
 // when it lands on none (pixel column 0, between 38 and 39, past 149).
-int LaneAt(float X);
+int laneAt(float x);
 
 // The whole pixel columns that belong to lane 1 to 4, both ends included: 1-38, 39-75,
 // 76-112, 113-149. A column that two ranges share belongs to the lower lane, as a click

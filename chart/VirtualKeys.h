@@ -4,18 +4,18 @@
 // platform, since charts are typed by the keys' places that these codes name.
 namespace quorl::vk {
 
-inline constexpr int VK_LEFT = 37;
-inline constexpr int VK_UP = 38;
-inline constexpr int VK_RIGHT = 39;
-inline constexpr int VK_DOWN = 40;
-inline constexpr int VK_0 = 48;        // to VK_0 + 9: the digit row
-inline constexpr int VK_A = 65;        // to VK_A + 25: the letters
-inline constexpr int VK_NUMPAD0 = 96;  // to VK_NUMPAD0 + 9: the numeric pad
+inline constexpr int kLeft = 37;
+inline constexpr int kUp = 38;
+inline constexpr int kRight = 39;
+inline constexpr int kDown = 40;
+inline constexpr int kDigit0 = 48;   // to kDigit0 + 9: the digit row
+inline constexpr int kLetterA = 65;  // to kLetterA + 25: the letters
+inline constexpr int kNumpad0 = 96;  // to kNumpad0 + 9: the numeric pad
 
 // The code of letter key `letter` ('A' to 'Z').
 constexpr int letter(char letter)
 {
-    return VK_A + (letter - 'A');
+    return kLetterA + (letter - 'A');
 }
 
 }  // namespace quorl::vk

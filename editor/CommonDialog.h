@@ -10,21 +10,21 @@ class CommonDialog {
 public:
     CommonDialog(PlatformDialogs& platform, QWidget* parent) : platform_(platform), parent_(parent) {}
 
-    QString FileName;
-    QString Filter;
+    QString fileName;
+    QString filter;
 
-    // Show the dialog; true when the user confirmed a file, whose path is then FileName.
-    // A cancel leaves FileName as it was.
-    bool ShowOpen() { return show(PlatformDialogs::FileDialogKind::Open); }
-    bool ShowSave() { return show(PlatformDialogs::FileDialogKind::Save); }
+    // Show the dialog; true when the user confirmed a file, whose path is then fileName.
+    // A cancel leaves fileName as it was.
+    bool showOpen() { return show(PlatformDialogs::FileDialogKind::Open); }
+    bool showSave() { return show(PlatformDialogs::FileDialogKind::Save); }
 
 private:
     bool show(PlatformDialogs::FileDialogKind kind)
     {
-        const std::optional<QString> chosen = platform_.chooseFile(parent_, kind, FileName, Filter);
+        const std::optional<QString> chosen = platform_.chooseFile(parent_, kind, fileName, filter);
         if (!chosen)
             return false;
-        FileName = *chosen;
+        fileName = *chosen;
         return true;
     }
 

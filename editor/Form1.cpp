@@ -159,7 +159,10 @@ void Form1::createControls()
     for (int row = 0; row < quorl::kPageRows; ++row) {
         ImageBox* box = place(new ImageBox(client_), QStringLiteral("picF%1").arg(row), QRect(kRowLeft, rowTop(row), kRowWidth, kRowHeight));
         connect(box, &ImageBox::mousePressed, this, [this, row](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF at) {
-            const int Button = button == Qt::LeftButton ? 1 : button == Qt::RightButton ? 2 : button == Qt::MiddleButton ? 4 : static_cast<int>(button);
+            const int Button = button == Qt::LeftButton    ? quorl::kLeftButton
+                               : button == Qt::RightButton ? quorl::kRightButton
+                               : button == Qt::MiddleButton ? quorl::kMiddleButton
+                                                            : static_cast<int>(button);
             picF_MouseDown(row, Button, quorl::keys::shiftMask(modifiers), static_cast<float>(at.x()), static_cast<float>(at.y()));
         });
         picF[static_cast<std::size_t>(row)] = box;
@@ -253,7 +256,7 @@ void Form1::Form_Load(const QString& pictureFolder)
     for (ImageBox* bar : picBar)
         bar->setPicture(pictures_.bar);
 
-    chart_.StartupReset();
+    chart_.startupReset();
     PutQuorl();
     showCounters();
 }

@@ -61,7 +61,7 @@ public:
     void cmdHTML_Click();
 
     // The name the file dialog opens with next.
-    const QString& fileDialogName() const { return CMD.FileName; }
+    const QString& fileDialogName() const { return CMD.fileName; }
 
     // Shows the page: the tile of every page row in its row box, the markers beside the
     // cursor row. The one redraw of the page.

@@ -16,7 +16,7 @@ TEST(Chart, StartupResetClearsTheFirst201MeasuresAndSetsTheCounters)
     chart.MaxMeasure = 40;
     chart.CursorRow = 17;
 
-    chart.StartupReset();
+    chart.startupReset();
 
     EXPECT_EQ(chart.NoteGrid.at(0, 0), 0);
     EXPECT_EQ(chart.NoteGrid.at(200, 15), 0);

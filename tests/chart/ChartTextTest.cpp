@@ -30,7 +30,7 @@ TEST(ChartText, WritesTheWorkedExampleByteForByte)
 TEST(ChartText, WritesTheStartupChartAs47Bytes)
 {
     Chart chart;
-    chart.StartupReset();
+    chart.startupReset();
 
     const Result<std::string> bytes = formatChartText(chart, {});
 

@@ -15,7 +15,7 @@ class LaneOfAClick : public ::testing::TestWithParam<LaneCase> {};
 
 TEST_P(LaneOfAClick, FirstRangeHoldingXWins)
 {
-    EXPECT_EQ(LaneAt(GetParam().x), GetParam().lane);
+    EXPECT_EQ(laneAt(GetParam().x), GetParam().lane);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, LaneOfAClick,
@@ -33,7 +33,7 @@ TEST(LaneColumns, AreTheWholePixelsEachLaneTakes)
         EXPECT_EQ(columns.first, expected[lane - 1].first);
         EXPECT_EQ(columns.last, expected[lane - 1].last);
         for (int x = columns.first; x <= columns.last; ++x)
-            EXPECT_EQ(LaneAt(static_cast<float>(x)), lane) << "X=" << x;
+            EXPECT_EQ(laneAt(static_cast<float>(x)), lane) << "X=" << x;
     }
 }
 
