@@ -3,8 +3,6 @@
 #include "Form1.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 
 #include "FileFilter.h"
@@ -15,39 +13,30 @@ using quorl::messages::FileCommand;
 
 namespace {
 
-// The path of a file name the dialog gave (Qt's file names are UTF-8 on every system but
-// Windows, where the path is wide).
+// The path of a file name the dialog gave.
 std::filesystem::path toPath(const QString& fileName)
 {
     return quorl::pathFromUtf8(fileName.toStdString());
-}
-
-// The name of the ordinary file at `path`, or an empty name when there is none (a folder,
-// or nothing at all).
-QString ordinaryFileName(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.isFile() ? info.fileName() : QString();
 }
 
 }  // namespace
 
 void Form1::cmdOpen_Click()
 {
-    const QString kept = CMD.FileName;
+    const QString kept = CMD.fileName;
     focusFirstRow();
-    CMD.FileName.clear();
-    CMD.Filter = kTextFileFilter;
-    if (!CMD.ShowOpen() || CMD.FileName.isEmpty() || ordinaryFileName(CMD.FileName).isEmpty()) {
-        CMD.FileName = kept;
+    CMD.fileName.clear();
+    CMD.filter = kTextFileFilter;
+    if (!CMD.showOpen() || CMD.fileName.isEmpty() || !quorl::isOrdinaryFile(toPath(CMD.fileName))) {
+        CMD.fileName = kept;
         backToTheChart();
         return;
     }
 
-    const quorl::Result<quorl::ChartTexts> read = quorl::ReadChartFile(toPath(CMD.FileName), chart_);
+    const quorl::Result<quorl::ChartTexts> read = quorl::ReadChartFile(toPath(CMD.fileName), chart_);
     if (!read) {
-        reportFailure(FileCommand::Open, CMD.FileName, read.error());
-        CMD.FileName = kept;
+        reportFailure(FileCommand::Open, CMD.fileName, read.error());
+        CMD.fileName = kept;
         return;
     }
     showChanges({.nowMeasure = true, .maxMeasure = true, .page = true});
@@ -74,24 +63,24 @@ void Form1::cmdHTML_Click()
 void Form1::writeThroughTheDialog(const FileWrite& command)
 {
     focusFirstRow();
-    const QString kept = CMD.FileName;
+    const QString kept = CMD.fileName;
     if (command.startsEmpty)
-        CMD.FileName.clear();
-    CMD.Filter = command.filter;
-    if (!CMD.ShowSave() || CMD.FileName.isEmpty()) {
-        CMD.FileName = kept;
+        CMD.fileName.clear();
+    CMD.filter = command.filter;
+    if (!CMD.showSave() || CMD.fileName.isEmpty()) {
+        CMD.fileName = kept;
         backToTheChart();
         return;
     }
 
-    const quorl::Result<quorl::Written> written = command.write(toPath(CMD.FileName));
+    const quorl::Result<quorl::Written> written = command.write(toPath(CMD.fileName));
     if (!written) {
-        reportFailure(command.command, CMD.FileName, written.error());
-        CMD.FileName = kept;
+        reportFailure(command.command, CMD.fileName, written.error());
+        CMD.fileName = kept;
         return;
     }
     if (const std::optional<quorl::Error>& warning = written.value().warning) {
-        const std::string shownPath = QDir::toNativeSeparators(CMD.FileName).toStdString();
+        const std::string shownPath = QDir::toNativeSeparators(CMD.fileName).toStdString();
         dialogs_.showWarning(this, QString::fromStdString(quorl::messages::warningMessage(command.command, shownPath, *warning, words_)));
     }
     backToTheChart();

@@ -1,4 +1,8 @@
-#include "WorkingFolder.h"
+#include "ProgramStart.h"
 
-// A program started from a desktop or a shell begins in the user's own folder here.
-void startInTheUsersFolder() {}
+#include <csignal>
+
+void prepareProgramStart()
+{
+    std::signal(SIGPIPE, SIG_IGN);
+}

@@ -1,4 +1,4 @@
-#include "WorkingFolder.h"
+#include "ProgramStart.h"
 
 #include <windows.h>
 // after windows.h, which they build on
@@ -32,7 +32,7 @@ bool sameFolder(const std::filesystem::path& a, const std::filesystem::path& b)
 
 }  // namespace
 
-void startInTheUsersFolder()
+void prepareProgramStart()
 {
     if (!sameFolder(currentFolder(), programFolder()))
         return;

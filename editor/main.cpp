@@ -1,23 +1,16 @@
 #include <QApplication>
 
-#include <csignal>
-
 #include "Form1.h"
 #include "PictureFolder.h"
 #include "QtPlatformDialogs.h"
 #include "QtTranslations.h"
-#include "WorkingFolder.h"
+#include "ProgramStart.h"
 #include "messages/Language.h"
 #include "messages/UserLanguages.h"
 
 int main(int argc, char* argv[])
 {
-#ifdef SIGPIPE
-    // A named pipe chosen as the output whose reader has gone is a failed write to report,
-    // not a reason for the window to vanish.
-    std::signal(SIGPIPE, SIG_IGN);
-#endif
-    startInTheUsersFolder();
+    prepareProgramStart();
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORL_APP_ID));
     const std::string language = quorl::messages::firstSpokenLanguage(quorl::messages::userLanguages());
