@@ -147,16 +147,6 @@ std::optional<std::string> decode(std::string_view bytes)
     return out;
 }
 
-std::optional<std::string> encodeCharacter(char32_t codePoint)
-{
-    std::string out;
-    if (codePoint < 0x80)
-        out += static_cast<char>(codePoint);
-    else if (!appendEncoded(out, codePoint))
-        return std::nullopt;
-    return out;
-}
-
 std::optional<char32_t> decodeCharacter(std::string_view bytes)
 {
     if (bytes.empty() || bytes.size() > 2)

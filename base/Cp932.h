@@ -34,9 +34,6 @@ std::string encode(std::string_view utf8, const Replacement& replace, const Acce
 // The UTF-8 text of `bytes`, or nothing when they are not valid CP932.
 std::optional<std::string> decode(std::string_view bytes);
 
-// The CP932 bytes of one code point, or nothing when CP932 cannot hold it.
-std::optional<std::string> encodeCharacter(char32_t codePoint);
-
 // The code point of one character's CP932 bytes (one byte, or a lead and a trail byte), or
 // nothing when they are not a valid character.
 std::optional<char32_t> decodeCharacter(std::string_view bytes);

@@ -76,7 +76,8 @@ Arguments parseArguments(std::span<const std::string> arguments, const CommandTe
             else
                 problem(text.optionNeedsAFolder(argument));
         } else if (argument.starts_with("--output-dir=") || argument.starts_with("-d")) {
-            const std::string folder = argument.substr(argument.find('=') != std::string::npos ? argument.find('=') + 1 : 2);
+            // -dFOLDER takes all that follows, '=' included, as the short options of getopt do.
+            const std::string folder = argument.substr(argument.starts_with("-d") ? 2 : std::string_view("--output-dir=").size());
             if (folder.empty())
                 problem(text.optionNeedsAFolder(argument));
             else

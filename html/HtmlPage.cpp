@@ -89,17 +89,11 @@ Version programVersion()
     return {kVersionMajor, kVersionMinor, kVersionRevision};
 }
 
-int htmlPageLineCount(int measures)
-{
-    return 18 + 17 * measures + 2 * (measures / kMeasuresPerColumn) + (measures % kMeasuresPerColumn != 0 ? 1 : 0);
-}
-
 std::string renderHtmlPage(const Chart& chart, const ChartTexts& texts, Version version)
 {
     const std::string song = pageText(texts.song);
     const std::string character = pageText(texts.character);
     const std::string part = pageText(texts.part);
-    const std::string spacerRow = std::string(kRowStart) + std::string(RowCellTable[kSpacerCell]) + std::string(kRowEnd);
     const int measures = measuresDrawn(chart.MaxMeasure);
 
     PageBuilder page(4096 + static_cast<std::size_t>(measures) * 1200);
@@ -112,18 +106,18 @@ std::string renderHtmlPage(const Chart& chart, const ChartTexts& texts, Version 
     page.line(kTableStart);
 
     for (int measure = 0; measure < measures; ++measure) {
-        page.line(spacerRow);
+        page.line(kSpacerRow);
         const std::string_view frame = RowCellTable[kMeasureFrameCell];
         page.line(kRowStart, frame, stepCells(chart.NoteGrid.at(measure, 0)), frame, kRowEnd);
         for (int step = 1; step < kStepsPerMeasure; ++step)
             page.line(kRowStart, stepCells(chart.NoteGrid.at(measure, step)), kRowEnd);
         if (measure % kMeasuresPerColumn == kMeasuresPerColumn - 1) {
-            page.line(spacerRow);
+            page.line(kSpacerRow);
             page.line(measure % kMeasuresPerBand == kMeasuresPerBand - 1 ? kBandBreak : kColumnBreak);
         }
     }
     if (measures % kMeasuresPerColumn != 0)
-        page.line(spacerRow);
+        page.line(kSpacerRow);
 
     page.line(kClosingLine);
     page.line(kFooterStart, std::to_string(version.major), ".", std::to_string(version.minor), std::to_string(version.revision),

@@ -27,9 +27,6 @@ Version programVersion();
 // empty step. Measures 0 to min(MaxMeasure, 301) - 1 are drawn; none when MaxMeasure <= 0.
 std::string renderHtmlPage(const Chart& chart, const ChartTexts& texts, Version version = programVersion());
 
-// The number of lines of a page that draws `measures` measures.
-int htmlPageLineCount(int measures);
-
 // Writes the page to `path`, as writeWholeFile writes.
 [[nodiscard]] Result<Written> WriteHtmlPage(const std::filesystem::path& path, const Chart& chart, const ChartTexts& texts);
 

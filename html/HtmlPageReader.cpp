@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/Cp932.h"
-#include "base/FileIo.h"
 #include "base/Utf8.h"
 #include "chart/TextLines.h"
 #include "html/PageMarkup.h"
@@ -169,13 +168,12 @@ private:
     // last column that is not full. Stops before the closing line.
     Status measures(std::vector<MeasureSteps>& measures)
     {
-        const std::string spacerRow = std::string(kRowStart) + std::string(RowCellTable[kSpacerCell]) + std::string(kRowEnd);
-        for (;;) {
+            for (;;) {
             const std::size_t number = measures.size() + 1;  // as people count measures
             const bool columnStart = measures.size() % kMeasuresPerColumn == 0;
             if (columnStart && current() == kClosingLine)
                 return Done{};
-            if (!take(spacerRow))
+            if (!take(kSpacerRow))
                 return expected(columnStart ? PageElement::SpacerRowOrClosingLine : PageElement::SpacerRowOrColumnEnd, number);
             if (!columnStart && current() == kClosingLine)
                 return Done{};
@@ -186,14 +184,14 @@ private:
             for (std::size_t step = 0; step < steps.size(); ++step) {
                 const std::optional<StepValue> value = stepRowValue(current(), step == 0);
                 if (!value)
-                    return notAStepRow(step, number, columnStart, spacerRow);
+                    return notAStepRow(step, number, columnStart);
                 steps[step] = *value;
                 ++next_;
             }
             measures.push_back(steps);
 
             if (measures.size() % kMeasuresPerColumn == 0) {
-                if (!take(spacerRow))
+                if (!take(kSpacerRow))
                     return expected(PageElement::ColumnEndSpacerRow, number);
                 const bool bandEnds = measures.size() % kMeasuresPerBand == 0;
                 if (!take(bandEnds ? kBandBreak : kColumnBreak))
@@ -203,7 +201,7 @@ private:
     }
 
     // Why the current line is not step `step` (from 0) of measure `number`.
-    Error notAStepRow(std::size_t step, std::size_t number, bool columnStart, const std::string& spacerRow) const
+    Error notAStepRow(std::size_t step, std::size_t number, bool columnStart) const
     {
         const Place here = lineAt(next_);
         const int measure = static_cast<int>(number);
@@ -211,7 +209,7 @@ private:
         if (atEnd())
             return {errors::MeasureCutShort{measure, steps, true}, here};
         const std::string_view line = current();
-        const bool endsAMeasure = line == spacerRow || line == kClosingLine || line == kColumnBreak || line == kBandBreak;
+        const bool endsAMeasure = line == kSpacerRow || line == kClosingLine || line == kColumnBreak || line == kBandBreak;
         if (step > 0 && endsAMeasure)
             return {errors::MeasureCutShort{measure, steps, false}, here};
         if (next_ + 1 == lines_.size() && step > 0)  // the file ends inside this line
@@ -248,14 +246,6 @@ std::string decodeCharacterReferences(std::string_view text)
 Result<ChartFileContent> parseHtmlPage(std::string_view bytes)
 {
     return PageParser(bytes).parse();
-}
-
-Result<ChartFileContent> readHtmlPageFile(const std::filesystem::path& path)
-{
-    Result<std::string> bytes = readWholeFile(path);
-    if (!bytes)
-        return bytes.error();
-    return parseHtmlPage(bytes.value());
 }
 
 }  // namespace quorl

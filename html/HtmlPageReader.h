@@ -22,7 +22,4 @@ namespace quorl {
 // The texts of a page with their character references decoded, as parseHtmlPage reads them.
 std::string decodeCharacterReferences(std::string_view text);
 
-// Reads the page file at `path` (an ordinary file) and parses it.
-[[nodiscard]] Result<ChartFileContent> readHtmlPageFile(const std::filesystem::path& path);
-
 }  // namespace quorl

@@ -26,6 +26,11 @@ inline constexpr std::size_t kSpacerCell = 6;
 inline constexpr std::string_view kRowStart = "<TR>";
 inline constexpr std::string_view kRowEnd = "</TR>";
 
+// The spacer row that begins every measure and closes every column.
+inline constexpr std::string_view kSpacerRow = "<TR><TH colspan=6>&nbsp;</TH></TR>";
+static_assert(kSpacerRow.substr(0, kRowStart.size()) == kRowStart && kSpacerRow.ends_with(kRowEnd) &&
+              kSpacerRow.substr(kRowStart.size(), kSpacerRow.size() - kRowStart.size() - kRowEnd.size()) == RowCellTable[kSpacerCell]);
+
 inline constexpr std::array<std::string_view, 11> kHeadStart = {
     "<HTML><HEAD>",
     R"(<STYLE TYPE="text/css">)",

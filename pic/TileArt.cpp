@@ -147,6 +147,7 @@ std::vector<std::uint32_t> iconPixels(int size)
     return pixels;
 }
 
+// Little-endian, as BMP and ICO files hold their numbers.
 void put16(std::string& out, std::uint32_t v)
 {
     out += static_cast<char>(v & 0xFF);
@@ -223,30 +224,21 @@ std::string encodeBmp(const Raster& raster)
     const int rowBytes = (raster.width * 3 + 3) / 4 * 4;
     const std::uint32_t imageBytes = static_cast<std::uint32_t>(rowBytes * raster.height);
     const std::uint32_t headerBytes = 14 + 40;
-    std::string bmp;
-    const auto put16 = [&](std::uint32_t v) {
-        bmp += static_cast<char>(v & 0xFF);
-        bmp += static_cast<char>((v >> 8) & 0xFF);
-    };
-    const auto put32 = [&](std::uint32_t v) {
-        put16(v & 0xFFFF);
-        put16(v >> 16);
-    };
-    bmp += "BM";
-    put32(headerBytes + imageBytes);
-    put32(0);
-    put32(headerBytes);
-    put32(40);
-    put32(static_cast<std::uint32_t>(raster.width));
-    put32(static_cast<std::uint32_t>(raster.height));
-    put16(1);
-    put16(24);
-    put32(0);  // no compression
-    put32(imageBytes);
-    put32(3780);  // 96 dots per inch
-    put32(3780);
-    put32(0);
-    put32(0);
+    std::string bmp = "BM";
+    put32(bmp, headerBytes + imageBytes);
+    put32(bmp, 0);
+    put32(bmp, headerBytes);
+    put32(bmp, 40);
+    put32(bmp, static_cast<std::uint32_t>(raster.width));
+    put32(bmp, static_cast<std::uint32_t>(raster.height));
+    put16(bmp, 1);
+    put16(bmp, 24);
+    put32(bmp, 0);  // no compression
+    put32(bmp, imageBytes);
+    put32(bmp, 3780);  // 96 dots per inch
+    put32(bmp, 3780);
+    put32(bmp, 0);
+    put32(bmp, 0);
     for (int y = raster.height - 1; y >= 0; --y) {  // bottom row first
         for (int x = 0; x < raster.width; ++x) {
             const std::uint32_t rgb = raster.at(x, y);

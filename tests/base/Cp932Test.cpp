@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "SystemCp932.h"
+#include "base/Utf8.h"
 
 namespace quorl {
 namespace {
@@ -118,7 +119,7 @@ TEST(Cp932, WritesEveryCodePointAsTheSystemDoes)
     for (char32_t codePoint = 1; codePoint <= 0xFFFF && differences < 20; ++codePoint) {
         if (codePoint >= 0xD800 && codePoint <= 0xDFFF)
             continue;
-        const std::optional<std::string> ours = cp932::encodeCharacter(codePoint);
+        const std::optional<std::string> ours = cp932::encode(utf8::encode(codePoint));
         const std::optional<std::string> system = testing::system932::encode(codePoint);
         encodable += ours.has_value();
         if (isWindowsOnlyCodePoint(codePoint)) {

@@ -75,25 +75,25 @@ TEST_P(Rule, MovesTheCountersAsItSaysAndWritesNoStep)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, Rule,
-    ::testing::Values(RuleCase{"DownInsideThePage", {0, 2, 5}, key(VK_DOWN), {0, 2, 6}, kRedraw},
-                      RuleCase{"DownFromRow15SkipsTheBar", {0, 2, 15}, key(VK_DOWN), {0, 2, 16}, kRedraw},
-                      RuleCase{"DownOffAPageInsideTheChart", {0, 6, 31}, key(VK_DOWN), {2, 6, 0}, kNowAndRedraw},
-                      RuleCase{"DownOffTheLastPageGrowsTheChart", {4, 6, 31}, key(VK_DOWN), {6, 8, 0}, kEverything},
-                      RuleCase{"DownAtTheEndOfTheGridStaysOnTheLastRow", {298, 300, 31}, key(VK_DOWN), {298, 300, 31}, kRedraw},
-                      RuleCase{"UpInsideThePage", {2, 6, 16}, key(VK_UP), {2, 6, 15}, kRedraw},
-                      RuleCase{"UpOnRow0OfTheFirstPageStaysAndRedraws", {0, 2, 0}, key(VK_UP), {0, 2, 0}, kRedraw},
-                      RuleCase{"UpOnRow0OfPage2", {2, 4, 0}, key(VK_UP), {0, 4, 31}, kNowAndRedraw},
-                      RuleCase{"LeftOnTheFirstPageDoesNothing", {0, 2, 7}, key(VK_LEFT), {0, 2, 7}, kNothing},
-                      RuleCase{"LeftKeepsTheCursorRow", {4, 8, 7}, key(VK_LEFT), {2, 8, 7}, kNowAndRedraw},
-                      RuleCase{"RightInsideTheChart", {0, 6, 9}, key(VK_RIGHT), {2, 6, 9}, kNowAndRedraw},
-                      RuleCase{"RightOnTheLastPageGrowsTheChart", {2, 4, 9}, key(VK_RIGHT), {4, 6, 9}, kEverything},
-                      RuleCase{"RightPastTheEndKeepsTheDistance", {4, 4, 0}, key(VK_RIGHT), {6, 6, 0}, kEverything},
-                      RuleCase{"RightWithAnOddChart", {0, 3, 0}, key(VK_RIGHT), {2, 3, 0}, kNowAndRedraw},
-                      RuleCase{"RightBeforeTheEndOfTheGrid", {296, 298, 4}, key(VK_RIGHT), {298, 300, 4}, kEverything},
-                      RuleCase{"RightAtTheEndOfTheGridDoesNothing", {298, 300, 4}, key(VK_RIGHT), {298, 300, 4}, kNothing},
-                      RuleCase{"RightWithTheLongestChart", {296, 32766, 4}, key(VK_RIGHT), {298, 32766, 4}, kNowAndRedraw},
-                      RuleCase{"Digit5DoesNothing", {2, 6, 5}, key(VK_0 + 5), {2, 6, 5}, kNothing},
-                      RuleCase{"Numpad9DoesNothing", {2, 6, 5}, key(VK_NUMPAD0 + 9), {2, 6, 5}, kNothing},
+    ::testing::Values(RuleCase{"DownInsideThePage", {0, 2, 5}, key(kDown), {0, 2, 6}, kRedraw},
+                      RuleCase{"DownFromRow15SkipsTheBar", {0, 2, 15}, key(kDown), {0, 2, 16}, kRedraw},
+                      RuleCase{"DownOffAPageInsideTheChart", {0, 6, 31}, key(kDown), {2, 6, 0}, kNowAndRedraw},
+                      RuleCase{"DownOffTheLastPageGrowsTheChart", {4, 6, 31}, key(kDown), {6, 8, 0}, kEverything},
+                      RuleCase{"DownAtTheEndOfTheGridStaysOnTheLastRow", {298, 300, 31}, key(kDown), {298, 300, 31}, kRedraw},
+                      RuleCase{"UpInsideThePage", {2, 6, 16}, key(kUp), {2, 6, 15}, kRedraw},
+                      RuleCase{"UpOnRow0OfTheFirstPageStaysAndRedraws", {0, 2, 0}, key(kUp), {0, 2, 0}, kRedraw},
+                      RuleCase{"UpOnRow0OfPage2", {2, 4, 0}, key(kUp), {0, 4, 31}, kNowAndRedraw},
+                      RuleCase{"LeftOnTheFirstPageDoesNothing", {0, 2, 7}, key(kLeft), {0, 2, 7}, kNothing},
+                      RuleCase{"LeftKeepsTheCursorRow", {4, 8, 7}, key(kLeft), {2, 8, 7}, kNowAndRedraw},
+                      RuleCase{"RightInsideTheChart", {0, 6, 9}, key(kRight), {2, 6, 9}, kNowAndRedraw},
+                      RuleCase{"RightOnTheLastPageGrowsTheChart", {2, 4, 9}, key(kRight), {4, 6, 9}, kEverything},
+                      RuleCase{"RightPastTheEndKeepsTheDistance", {4, 4, 0}, key(kRight), {6, 6, 0}, kEverything},
+                      RuleCase{"RightWithAnOddChart", {0, 3, 0}, key(kRight), {2, 3, 0}, kNowAndRedraw},
+                      RuleCase{"RightBeforeTheEndOfTheGrid", {296, 298, 4}, key(kRight), {298, 300, 4}, kEverything},
+                      RuleCase{"RightAtTheEndOfTheGridDoesNothing", {298, 300, 4}, key(kRight), {298, 300, 4}, kNothing},
+                      RuleCase{"RightWithTheLongestChart", {296, 32766, 4}, key(kRight), {298, 32766, 4}, kNowAndRedraw},
+                      RuleCase{"Digit5DoesNothing", {2, 6, 5}, key(kDigit0 + 5), {2, 6, 5}, kNothing},
+                      RuleCase{"Numpad9DoesNothing", {2, 6, 5}, key(kNumpad0 + 9), {2, 6, 5}, kNothing},
                       RuleCase{"ADoesNothing", {2, 6, 5}, key(letter('A')), {2, 6, 5}, kNothing},
                       RuleCase{"EnterDoesNothing", {2, 6, 5}, key(13), {2, 6, 5}, kNothing},
                       RuleCase{"PageDownDoesNothing", {2, 6, 5}, key(34), {2, 6, 5}, kNothing},
@@ -133,9 +133,9 @@ struct StepKeyCase {
 // Each lane value has three keys: its digit, its numeric pad digit and a letter.
 TEST(StepKey, WritesItsValueAtTheCursorWhateverItHeldAndMovesDown)
 {
-    const StepKeyCase cases[] = {{VK_0, 0},         {VK_NUMPAD0, 0},     {letter('B'), 0}, {VK_0 + 1, 1}, {VK_NUMPAD0 + 1, 1},
-                                 {letter('Z'), 1},  {VK_0 + 2, 2},       {VK_NUMPAD0 + 2, 2}, {letter('X'), 2}, {VK_0 + 3, 3},
-                                 {VK_NUMPAD0 + 3, 3}, {letter('C'), 3},  {VK_0 + 4, 4},    {VK_NUMPAD0 + 4, 4}, {letter('V'), 4}};
+    const StepKeyCase cases[] = {{kDigit0, 0},         {kNumpad0, 0},     {letter('B'), 0}, {kDigit0 + 1, 1}, {kNumpad0 + 1, 1},
+                                 {letter('Z'), 1},  {kDigit0 + 2, 2},       {kNumpad0 + 2, 2}, {letter('X'), 2}, {kDigit0 + 3, 3},
+                                 {kNumpad0 + 3, 3}, {letter('C'), 3},  {kDigit0 + 4, 4},    {kNumpad0 + 4, 4}, {letter('V'), 4}};
     for (const StepKeyCase& c : cases) {
         SCOPED_TRACE(c.KeyCode);
         Chart chart = chartAt({2, 6, 19});
@@ -153,7 +153,7 @@ TEST(StepKey, WritesItsValueAtTheCursorWhateverItHeldAndMovesDown)
 TEST(StepKey, ThirtyTwoStepsFillThePageAndGrowTheChartByTwoMeasures)
 {
     Chart chart;
-    chart.StartupReset();
+    chart.startupReset();
     Changed last;
     for (int i = 0; i < kPageRows; ++i)
         last = pressKey(chart, i % 2 ? letter('Z') : letter('X'));
@@ -181,9 +181,9 @@ TEST(StepKey, OnTheLastRowOfTheGridWritesAndStays)
 TEST(PageForward, ReachesTheEndOfTheGridAndGoesNoFurther)
 {
     Chart chart;
-    chart.StartupReset();
+    chart.startupReset();
     for (int i = 0; i < 160; ++i)
-        (void)pressKey(chart, VK_RIGHT);
+        (void)pressKey(chart, kRight);
 
     expectState(chart, {298, 300, 0});
 }
@@ -208,7 +208,7 @@ TEST(Lengthening, KeepsWhatTheMeasuresHeld)
 TEST(Lengthening, NinetyEightClicksReachTheButtonsLimit)
 {
     Chart chart;
-    chart.StartupReset();
+    chart.startupReset();
     for (int i = 0; i < 98; ++i)
         (void)lengthenChart(chart);
 
@@ -216,15 +216,13 @@ TEST(Lengthening, NinetyEightClicksReachTheButtonsLimit)
     EXPECT_EQ(lengthenChart(chart), kNothing);
 }
 
-constexpr int kLeft = 1;
-constexpr int kMiddle = 4;
-constexpr int kBack = 8;
+constexpr int kBackButton = 8;  // a side button, as a mouse with more buttons gives it
 
 struct ClickCase {
     const char* name;
     StepValue before;
-    int Button;
-    float X;
+    int button;
+    float x;
     StepValue after;
     friend void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -239,7 +237,7 @@ TEST_P(Click, SetsOrClearsTheStepOfItsRow)
     Chart chart = chartAt({4, 8, 12});
     chart.NoteGrid.set(5, 4, c.before);  // row 20 with the page at measure 4
 
-    EXPECT_EQ(pressMouse(chart, 20, c.Button, c.X), kRedraw);
+    EXPECT_EQ(pressMouse(chart, 20, c.button, c.x), kRedraw);
 
     StepGrid expected;
     expected.set(5, 4, c.after);
@@ -249,27 +247,27 @@ TEST_P(Click, SetsOrClearsTheStepOfItsRow)
 
 INSTANTIATE_TEST_SUITE_P(
     Clicks, Click,
-    ::testing::Values(ClickCase{"LeftAt0", 0, kLeft, 0, 0}, ClickCase{"LeftAt1", 0, kLeft, 1, 1}, ClickCase{"LeftAt38", 0, kLeft, 38, 1},
-                      ClickCase{"LeftAt38AndAHalf", 0, kLeft, 38.5f, 0}, ClickCase{"LeftAt39", 0, kLeft, 39, 2},
-                      ClickCase{"LeftAt75", 0, kLeft, 75, 2}, ClickCase{"LeftAt75AndAHalf", 0, kLeft, 75.5f, 3},
-                      ClickCase{"LeftAt112", 0, kLeft, 112, 3}, ClickCase{"LeftAt149", 0, kLeft, 149, 4},
-                      ClickCase{"LeftAt150", 0, kLeft, 150, 0}, ClickCase{"LeftOnTheLaneItHoldsClearsIt", 2, kLeft, 50, 0},
-                      ClickCase{"LeftOnAnotherLaneReplacesIt", 1, kLeft, 100, 3}, ClickCase{"LeftOffTheLanesKeepsTheStep", 4, kLeft, 0, 4},
-                      ClickCase{"LeftOnAValueWithoutTileSetsTheLane", 7, kLeft, 20, 1},
+    // Where each lane begins and ends is the lanes' own table (LanesTest); here, what a press
+    // does with the lane it lands on.
+    ::testing::Values(ClickCase{"LeftOnAnEmptyStepSetsTheLane", 0, kLeftButton, 50, 2},
+                      ClickCase{"LeftOffTheLanesLeavesAnEmptyStep", 0, kLeftButton, 38.5f, 0},
+                      ClickCase{"LeftOnTheLaneItHoldsClearsIt", 2, kLeftButton, 50, 0},
+                      ClickCase{"LeftOnAnotherLaneReplacesIt", 1, kLeftButton, 100, 3}, ClickCase{"LeftOffTheLanesKeepsTheStep", 4, kLeftButton, 0, 4},
+                      ClickCase{"LeftOnAValueWithoutTileSetsTheLane", 7, kLeftButton, 20, 1},
                       ClickCase{"RightClearsWhereverItLands", 4, kRightButton, 10, 0},
                       ClickCase{"RightOffTheLanesClears", 3, kRightButton, 0, 0},
                       ClickCase{"RightOnAnEmptyStepKeepsItEmpty", 0, kRightButton, 100, 0},
-                      ClickCase{"MiddleActsAsLeft", 0, kMiddle, 140, 4}, ClickCase{"MiddleTogglesAsLeft", 4, kMiddle, 140, 0},
-                      ClickCase{"AnyOtherButtonActsAsLeft", 0, kBack, 60, 2}),
+                      ClickCase{"MiddleActsAsLeft", 0, kMiddleButton, 140, 4}, ClickCase{"MiddleTogglesAsLeft", 4, kMiddleButton, 140, 0},
+                      ClickCase{"AnyOtherButtonActsAsLeft", 0, kBackButton, 60, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Click, TwiceOnALaneSetsAndClearsTheStep)
 {
     Chart chart = chartAt({0, 2, 0});
 
-    (void)pressMouse(chart, 3, kLeft, 50);
+    (void)pressMouse(chart, 3, kLeftButton, 50);
     EXPECT_EQ(chart.NoteGrid.at(0, 3), 2);
-    (void)pressMouse(chart, 3, kLeft, 50);
+    (void)pressMouse(chart, 3, kLeftButton, 50);
     EXPECT_EQ(chart.NoteGrid.at(0, 3), 0);
 }
 
@@ -278,7 +276,7 @@ TEST(Click, EditsAPagePastTheChartsEnd)
 {
     Chart chart = chartAt({4, 2, 0});
 
-    (void)pressMouse(chart, 0, kLeft, 10);
+    (void)pressMouse(chart, 0, kLeftButton, 10);
 
     EXPECT_EQ(chart.NoteGrid.at(4, 0), 1);
     EXPECT_EQ(chart.MaxMeasure, 2);

@@ -3,6 +3,7 @@
 
 #include "commands/CommandRun.h"
 #include "commands/Html2Quorl.h"
+#include "base/ProgramVersion.h"
 #include "commands/Quorl2Html.h"
 #include "support/TempDir.h"
 
@@ -33,7 +34,8 @@ TEST_P(ConverterUsage, AnswersAsACommandLineToolDoes)
     EXPECT_EQ(run.err, GetParam().err);
 }
 
-const std::string kQuorl2HtmlVersion = "quorl2html (QuorltoHTML) 1.0.4\nCopyright (c) 2026 the QuorltoHTML contributors\nLicense: MIT\n";
+// The version and year come from the project (CMakeLists.txt); the form is the command's.
+const std::string kQuorl2HtmlVersion = std::string("quorl2html (QuorltoHTML) ") + kVersionText + "\n" + kCopyright + "\nLicense: MIT\n";
 const std::string kQuorl2HtmlUsage = "usage: quorl2html [OPTIONS] [--] CHART.txt [PAGE.html]\n";
 const std::string kHtml2QuorlUsage = "usage: html2quorl [OPTIONS] [--] PAGE.html [CHART.txt]\n";
 const std::string kTwoFilesAtMost = "quorl2html: expected a chart file and at most one page file (try --help)\n";
@@ -42,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, ConverterUsage,
     ::testing::Values(
         UsageCase{"Version", runQuorl2Html, {"--version"}, 0, kQuorl2HtmlVersion, ""},
-        UsageCase{"VersionOfTheOther", runHtml2Quorl, {"--version"}, 0, "html2quorl (QuorltoHTML) 1.0.4\nCopyright", ""},
+        UsageCase{"VersionOfTheOther", runHtml2Quorl, {"--version"}, 0, std::string("html2quorl (QuorltoHTML) ") + kVersionText + "\nCopyright", ""},
         UsageCase{"Help", runQuorl2Html, {"--help"}, 0, kQuorl2HtmlUsage, ""},
         UsageCase{"ShortHelp", runQuorl2Html, {"-h"}, 0, kQuorl2HtmlUsage, ""},
         UsageCase{"HelpOfTheOther", runHtml2Quorl, {"-h"}, 0, kHtml2QuorlUsage, ""},

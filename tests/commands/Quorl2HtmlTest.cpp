@@ -178,6 +178,45 @@ TEST(Quorl2Html, WarnsOfTextsThatLookLikeUtf8)
     EXPECT_TRUE(fs::exists(dir / "page.html"));
 }
 
+struct FolderOptionCase {
+    const char* name;
+    std::vector<std::string> option;  // "{dir}" stands for the test's folder
+    const char* folder;               // where the page goes, in the test's folder
+    friend void PrintTo(const FolderOptionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FolderOption : public ::testing::TestWithParam<FolderOptionCase> {};
+
+// Every form of the option names the same folder, everything after the option's name
+// included, as getopt takes them.
+TEST_P(FolderOption, NamesTheFolderEveryFormGives)
+{
+    TempDir dir;
+    fs::create_directories(dir / GetParam().folder);
+    writeBytes(dir / "chart.txt", kChartFile);
+    std::vector<std::string> arguments;
+    for (std::string part : GetParam().option) {
+        if (const std::size_t at = part.find("{dir}"); at != std::string::npos)
+            part.replace(at, 5, testing::utf8(dir.path()));
+        arguments.push_back(part);
+    }
+    arguments.push_back(testing::utf8(dir / "chart.txt"));
+
+    const CommandRun run = quorl2html(arguments);
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(readBytes(dir / GetParam().folder / "chart.html"), kPage);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, FolderOption,
+    ::testing::Values(FolderOptionCase{"Short", {"-d", "{dir}/pages"}, "pages"}, FolderOptionCase{"ShortJoined", {"-d{dir}/pages"}, "pages"},
+                      FolderOptionCase{"ShortJoinedWithAnEqualsSign", {"-d{dir}/out=1"}, "out=1"},
+                      FolderOptionCase{"Long", {"--output-dir", "{dir}/pages"}, "pages"},
+                      FolderOptionCase{"LongWithAnEqualsSign", {"--output-dir={dir}/pages"}, "pages"},
+                      FolderOptionCase{"LongWithTwoEqualsSigns", {"--output-dir={dir}/out=1"}, "out=1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Several charts into a folder, each on its own: a bad one is named, the others are written.
 TEST(Quorl2Html, ConvertsEachChartIntoAFolderAndGoesOnPastABadOne)
 {

@@ -42,7 +42,7 @@ TEST_P(ClickOnARow, SetsOrClearsTheStep)
 }
 
 // What the window hands the rule: the button, and the position as the event gives it,
-// fractions included (every lane boundary is in the rule tables).
+// fractions included (every lane boundary is in the lanes' own table).
 INSTANTIATE_TEST_SUITE_P(
     Clicks, ClickOnARow,
     ::testing::Values(ClickCase{"LeftAt38AndAHalf", 0, Qt::LeftButton, 38.5f, 0}, ClickCase{"LeftAt75AndAHalf", 0, Qt::LeftButton, 75.5f, 3},

@@ -5,6 +5,7 @@
 #include "PageFixtures.h"
 #include "base/Cp932.h"
 #include "support/ErrorValues.h"
+#include "support/PageLines.h"
 #include "support/TempDir.h"
 
 namespace quorl {
@@ -64,7 +65,6 @@ TEST_P(PageLayout, BreaksColumnsAfterFourMeasuresAndBandsAfterForty)
     const std::vector<std::string> lines = splitCrLfLines(renderHtmlPage(chart, {}));
 
     EXPECT_EQ(static_cast<int>(lines.size()), c.lines);
-    EXPECT_EQ(htmlPageLineCount(std::clamp(c.maxMeasure, 0, 301)), c.lines);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), kColumnBreak), c.columnBreaks);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), kBandBreak), c.bandBreaks);
     const auto firstBreak = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l == kColumnBreak || l == kBandBreak; });
@@ -167,7 +167,7 @@ TEST(HtmlPage, KeepsLineEndsInTextsOutOfThePagesLines)
     const std::string page = renderHtmlPage(Chart{}, {"a\r\nb", "c\nd", "e\rf"});
 
     const std::vector<std::string> lines = splitCrLfLines(page);
-    ASSERT_EQ(static_cast<int>(lines.size()), htmlPageLineCount(2));
+    ASSERT_EQ(static_cast<int>(lines.size()), testing::pageLineCount(2));
     EXPECT_EQ(lines[11], "--></STYLE><TITLE>a&#xD;&#xA;b / c&#xA;d / e&#xD;f</TITLE></HEAD>");
 }
 
