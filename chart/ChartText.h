@@ -19,11 +19,15 @@ struct ChartFileContent {
     ChartTexts texts;
     std::int16_t maxMeasure = 0;
     std::vector<MeasureSteps> measures;  // from measure 0; as many as the file has lines
-    // The texts read as CP932 but are valid UTF-8 beyond ASCII too: a file saved as UTF-8 by
-    // mistake, whose texts now read as something else.
+    // A hint about the bytes the texts were read from, not a part of the chart: they read as
+    // CP932 but are valid UTF-8 beyond ASCII too, as in a file saved as UTF-8 by mistake.
     bool textsLookLikeUtf8 = false;
 
-    bool operator==(const ChartFileContent&) const = default;
+    // Two contents are equal when they hold the same chart, however their bytes looked.
+    bool operator==(const ChartFileContent& other) const
+    {
+        return texts == other.texts && maxMeasure == other.maxMeasure && measures == other.measures;
+    }
 };
 
 // Measure lines the reader takes: the size of the grid.

@@ -109,6 +109,28 @@ TEST(HtmlPageReader, ReadsAnOlderPageWhoseTextsStandUnescaped)
     expectReadsBack(read.value(), workedExampleChart(), {"A&B \"1\" & 2", "<b>x</b>", "ｷｬﾗ / "});
 }
 
+// The UTF-8 hint says how a page's bytes looked, not what its chart holds. Half-width katakana
+// standing as raw bytes (an older page) can be valid UTF-8 as well (D0 AB is ﾐｫ, and also Ы);
+// the program's own page writes them as references, whose bytes are ASCII. Both pages hold the
+// same chart.
+TEST(HtmlPageReader, HintsAtUtf8ForThePagesBytesNotForItsChart)
+{
+    std::vector<std::string> lines = workedExamplePageLines();
+    lines[14] = "\x8B\xC8\x81\x46\xD0\xAB<BR>\x83\x4C\x83\x83\x83\x89\x81\x46<BR>\x83\x70\x81\x5B\x83\x67\x81\x46<BR><BR>";
+
+    const Result<ChartFileContent> older = parseHtmlPage(joinCrLf(lines));
+    ASSERT_TRUE(older);
+    Chart chart;
+    loadChart(chart, older.value());
+    const Result<ChartFileContent> own = parseHtmlPage(renderHtmlPage(chart, older.value().texts));
+
+    ASSERT_TRUE(own);
+    EXPECT_EQ(older.value().texts.song, "ﾐｫ");
+    EXPECT_TRUE(older.value().textsLookLikeUtf8);
+    EXPECT_FALSE(own.value().textsLookLikeUtf8);
+    EXPECT_EQ(own.value(), older.value()) << "the same chart";
+}
+
 struct ReferenceCase {
     const char* text;
     const char* decoded;
