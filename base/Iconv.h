@@ -1,7 +1,8 @@
 #pragma once
 
-// iconv, for the generator of the CP932 tables and the Linux tests that hold the tables
-// against it; the program itself converts with the tables alone.
+// iconv: for the generator of the CP932 tables and the Linux tests that hold the tables
+// against it, and for the commands' messages in a locale's other character set. Charts and
+// pages are converted with the tables alone.
 #include <iconv.h>
 
 #include <optional>

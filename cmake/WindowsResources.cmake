@@ -1,13 +1,15 @@
-# quorl_windows_resources(TARGET DESCRIPTION [WINDOW]): on Windows, gives the program TARGET the
-# program's icon, version information and manifest; a WINDOW program's manifest also asks for
+# quorl_windows_resources(TARGET DESCRIPTION JAPANESE DESCRIPTION_JA [WINDOW]): on Windows, gives
+# the program TARGET the program's icon, version information (described in English and in
+# Japanese) and manifest; a WINDOW program's manifest also asks for
 # the common controls of Windows' own look, which its file dialogs draw with. Elsewhere it does
 # nothing.
 function(quorl_windows_resources target description)
   if(NOT WIN32)
     return()
   endif()
-  cmake_parse_arguments(PARSE_ARGV 2 ARG "WINDOW" "" "")
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "WINDOW" "JAPANESE" "")
   set(QUORL_RC_DESCRIPTION "${description}")
+  set(QUORL_RC_DESCRIPTION_JA "${ARG_JAPANESE}")
   set(QUORL_RC_PROGRAM ${target})
   set(QUORL_ICON_ICO ${QUORL_ICON_ICO})
   set(QUORL_RC_MANIFEST_DEPENDENCIES "")

@@ -25,7 +25,10 @@ public:
     {
         return say(words_.translate("CommandText", "option %1 needs a folder"), option);
     }
-    std::string noInputForAFolder() const { return words_.translate("CommandText", "expected at least one file to convert into the folder"); }
+    std::string noInputForAFolder() const
+    {
+        return words_.translate("CommandText", "expected at least one file to convert into the folder");
+    }
     std::string standardInputIntoAFolder() const
     {
         return words_.translate("CommandText", "standard input (-) has no name to give a file in the folder");
@@ -102,7 +105,8 @@ public:
         const bool fromStandardInput = input == kStandardStream;
         const std::string inputName = fromStandardInput ? text_.standardInput() : input;
         const fs::path inputPath = pathFromUtf8(input);
-        const Result<std::string> bytes = fromStandardInput ? readWholeStream(streams_.in) : readWholeFile(inputPath, Readable::FilesAndStreams);
+        const Result<std::string> bytes =
+            fromStandardInput ? readWholeStream(streams_.in) : readWholeFile(inputPath, Readable::FilesAndStreams);
         if (!bytes)
             return fail(inputName, bytes.error());
         const Result<Converted> converted = command_.convert(bytes.value());
@@ -168,13 +172,16 @@ private:
 std::string sharedHelp(const messages::Words& words)
 {
     return words.translate("CommandText", "A FILE of \"-\" is standard input or standard output.\n"
-                           "\n"
-                           "  -d, --output-dir=FOLDER  convert each file into FOLDER, under its own name\n"
-                           "  -h, --help               show this help and exit\n"
-                           "      --version            show the version and exit\n"
-                           "\n"
-                           "Exit status: 0 done, 1 a file could not be read, was refused or could not be\n"
-                           "written (the others are still converted), 2 wrong usage.\n");
+                                          "\n"
+                                          "  -d, --output-dir=FOLDER  convert each file into FOLDER, named as above\n"
+                                          "  -h, --help               show this help and exit\n"
+                                          "      --version            show the version and exit\n"
+                                          "\n"
+                                          "Exit status:\n"
+                                          "  0  done\n"
+                                          "  1  a file could not be read, was refused or could not be written (the others\n"
+                                          "     are still converted)\n"
+                                          "  2  wrong usage\n");
 }
 
 int runConverter(const ConverterCommand& command, std::span<const std::string> arguments, const messages::Words& words,
@@ -187,7 +194,9 @@ int runConverter(const ConverterCommand& command, std::span<const std::string> a
         return kExitDone;
     }
     if (parsed.version) {
-        streams.text << command.program << " (QuorltoHTML) " << kVersionText << '\n' << kCopyright << '\n' << "License: " << kLicence << '\n';
+        streams.text << command.program << " (QuorltoHTML) " << kVersionText << '\n'
+                     << kCopyright << '\n'
+                     << "License: " << kLicence << '\n';
         return kExitDone;
     }
     const auto usage = [&](const std::string& problem) {

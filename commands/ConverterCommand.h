@@ -28,14 +28,14 @@ struct Converted {
 };
 
 struct ConverterCommand {
-    std::string_view program;               // its name in messages
+    std::string_view program;                           // its name in messages
     std::string (*help)(const messages::Words&);        // what --help prints, in the user's language
     std::string (*usageError)(const messages::Words&);  // what is wrong when the file names do not fit
     Result<Converted> (*convert)(std::string_view input);
     // Whether existing bytes are something the command reads: its output never replaces them.
     bool (*readsAsInput)(std::string_view bytes);
-    Error outputRefusal;                    // the error that says so
-    std::string_view outputExtension;       // the name an output gets in a folder (-d)
+    Error outputRefusal;               // the error that says so
+    std::string_view outputExtension;  // the name an output gets in a folder (-d)
 };
 
 // Runs `command` with `arguments` (without the program's name), saying what it has to say in

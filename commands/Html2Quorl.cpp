@@ -11,14 +11,14 @@ namespace {
 std::string help(const messages::Words& words)
 {
     return words.translate("Html2QuorlText", "usage: html2quorl [OPTIONS] [--] PAGE.html [CHART.txt]\n"
-                  "       html2quorl [OPTIONS] -d FOLDER [--] PAGE.html...\n"
-                  "Reads a chart back from its QuorltoHTML page and writes its chart file to CHART.txt,\n"
-                  "or to standard output; with -d, the chart of each page to FOLDER/NAME.txt. A chart\n"
-                  "never replaces a chart page. Steps of values 5 to 9, which a page draws as empty\n"
-                  "steps, come back as 0.\n") +
+                                             "       html2quorl [OPTIONS] -d FOLDER [--] PAGE.html...\n"
+                                             "Reads a chart back from its QuorltoHTML page and writes its chart file to\n"
+                                             "CHART.txt, or to standard output; with -d, the chart of each page to\n"
+                                             "FOLDER/NAME.txt. A chart never replaces a chart page. Steps of values 5 to 9,\n"
+                                             "which a page draws as empty steps, come back as 0.\n") +
            sharedHelp(words) +
            words.translate("Html2QuorlText", "\n"
-                  "Example: html2quorl -- song.html - | quorl2html - song-again.html\n");
+                                             "Example: html2quorl -- song.html - | quorl2html - song-again.html\n");
 }
 
 std::string usageError(const messages::Words& words)

@@ -9,7 +9,8 @@ namespace quorl {
 int runCommandLine(int argc, char** argv, CommandFunction command)
 {
     const std::vector<std::string> arguments = commandLineArguments(argc, argv);
-    const messages::Words words(messages::Register::Commands, messages::firstSpokenLanguage(messages::userLanguages()));
+    const std::string language = shownLanguage(messages::firstSpokenLanguage(messages::userLanguages()));
+    const messages::Words words(messages::Register::Commands, language);
     const ConsoleStreams console;
     return command(arguments, words, console.streams());
 }

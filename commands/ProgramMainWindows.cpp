@@ -143,6 +143,12 @@ std::vector<std::string> commandLineArguments(int, char**)
     return arguments;
 }
 
+// A console shows every language as wide text, and a file takes UTF-8.
+std::string shownLanguage(const std::string& language)
+{
+    return language;
+}
+
 // Pages and charts on the standard streams as bytes, without the C runtime's CR LF translation.
 struct ConsoleStreams::Parts {
     Parts()
@@ -159,7 +165,9 @@ struct ConsoleStreams::Parts {
     StandardStreams streams{std::cin, std::cout, text, err};
 };
 
-ConsoleStreams::ConsoleStreams() : parts_(std::make_unique<Parts>()) {}
+ConsoleStreams::ConsoleStreams() : parts_(std::make_unique<Parts>())
+{
+}
 
 ConsoleStreams::~ConsoleStreams() = default;
 

@@ -13,6 +13,10 @@ namespace quorl {
 // The program's arguments, without its name, as UTF-8.
 std::vector<std::string> commandLineArguments(int argc, char** argv);
 
+// The language among `language` (a code, "ja") and English that the commands' words can be
+// shown in: English where the user's character set cannot hold the language.
+std::string shownLanguage(const std::string& language);
+
 // The standard streams as the commands use them, set up for as long as this lives.
 class ConsoleStreams {
 public:

@@ -11,12 +11,13 @@ namespace {
 std::string help(const messages::Words& words)
 {
     return words.translate("Quorl2HtmlText", "usage: quorl2html [OPTIONS] [--] CHART.txt [PAGE.html]\n"
-                  "       quorl2html [OPTIONS] -d FOLDER [--] CHART.txt...\n"
-                  "Writes the HTML page of a QuorltoHTML chart file to PAGE.html, or to standard output;\n"
-                  "with -d, the page of each chart to FOLDER/NAME.html. A page never replaces a chart file.\n") +
+                                             "       quorl2html [OPTIONS] -d FOLDER [--] CHART.txt...\n"
+                                             "Writes the HTML page of a QuorltoHTML chart file to PAGE.html, or to standard\n"
+                                             "output; with -d, the page of each chart to FOLDER/NAME.html. A page never\n"
+                                             "replaces a chart file.\n") +
            sharedHelp(words) +
            words.translate("Quorl2HtmlText", "\n"
-                  "Example: quorl2html -d pages -- charts/*.txt\n");
+                                             "Example: quorl2html -d pages -- charts/*.txt\n");
 }
 
 std::string usageError(const messages::Words& words)

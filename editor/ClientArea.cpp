@@ -5,7 +5,9 @@
 
 #include "ImageBox.h"
 
-ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {}
+ClientArea::ClientArea(QWidget* parent) : QWidget(parent)
+{
+}
 
 void ClientArea::paintEvent(QPaintEvent* event)
 {
@@ -17,7 +19,8 @@ void ClientArea::paintEvent(QPaintEvent* event)
         const QRect place = box->geometry();
         if (!place.intersects(event->rect()) || !box->isVisible())
             continue;
-        const QRect device(QPoint(edge(place.left()), edge(place.top())), QPoint(edge(place.right() + 1) - 1, edge(place.bottom() + 1) - 1));
+        const QRect device(QPoint(edge(place.left()), edge(place.top())),
+                           QPoint(edge(place.right() + 1) - 1, edge(place.bottom() + 1) - 1));
         painter.drawPixmap(device, box->picture());
     }
 }

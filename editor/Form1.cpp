@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,8 +11,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
-#include <QVBoxLayout>
 #include <QTextStream>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include "ClientArea.h"
@@ -45,8 +46,8 @@ Widget* place(Widget* widget, const QString& name, QRect geometry)
 // both, spares the font system a search for Tahoma's substitutes at every start.
 QFont tahoma(int pointSize)
 {
-    static const QString family = QFontDatabase::hasFamily(QStringLiteral("Tahoma")) ? QStringLiteral("Tahoma")
-                                                                                      : QStringLiteral("DejaVu Sans Condensed");
+    static const QString family =
+        QFontDatabase::hasFamily(QStringLiteral("Tahoma")) ? QStringLiteral("Tahoma") : QStringLiteral("DejaVu Sans Condensed");
     QFont font(family, pointSize, QFont::Bold);
     font.setStyleHint(QFont::SansSerif);
     return font;
@@ -70,11 +71,9 @@ void keepOnOneLine(QLineEdit* box)
 }  // namespace
 
 Form1::Form1(PlatformDialogs& dialogs, const QString& pictureFolder, quorl::messages::Words words, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      dialogs_(dialogs),
-      words_(std::move(words)),
-      CMD(dialogs, this)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      dialogs_(dialogs), words_(std::move(words)), CMD(dialogs, this)
 {
     setWindowTitle(QStringLiteral("QuorltoHTML 譜面入力簡易エディタ"));
     setFixedSize(kClientWidth, kClientHeight);
@@ -157,10 +156,11 @@ void Form1::createControls()
     for (std::size_t i = 0; i < picBar.size(); ++i)
         picBar[i] = place(new ImageBox(client_), QStringLiteral("picBar%1").arg(i), QRect(0, kBarTops[i], 180, 6));
     for (int row = 0; row < quorl::kPageRows; ++row) {
-        ImageBox* box = place(new ImageBox(client_), QStringLiteral("picF%1").arg(row), QRect(kRowLeft, rowTop(row), kRowWidth, kRowHeight));
+        ImageBox* box =
+            place(new ImageBox(client_), QStringLiteral("picF%1").arg(row), QRect(kRowLeft, rowTop(row), kRowWidth, kRowHeight));
         connect(box, &ImageBox::mousePressed, this, [this, row](Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF at) {
-            const int Button = button == Qt::LeftButton    ? quorl::kLeftButton
-                               : button == Qt::RightButton ? quorl::kRightButton
+            const int Button = button == Qt::LeftButton     ? quorl::kLeftButton
+                               : button == Qt::RightButton  ? quorl::kRightButton
                                : button == Qt::MiddleButton ? quorl::kMiddleButton
                                                             : static_cast<int>(button);
             picF_MouseDown(row, Button, quorl::keys::shiftMask(modifiers), static_cast<float>(at.x()), static_cast<float>(at.y()));
@@ -170,7 +170,8 @@ void Form1::createControls()
     QPixmap marker(kMarkerWidth, kRowHeight);
     marker.fill(QColor(kMarkerColour));
     for (std::size_t i = 0; i < picKN.size(); ++i) {
-        picKN[i] = place(new ImageBox(client_), QStringLiteral("picKN%1").arg(i), QRect(kMarkerLefts[i], kFirstRowTop, kMarkerWidth, kRowHeight));
+        picKN[i] =
+            place(new ImageBox(client_), QStringLiteral("picKN%1").arg(i), QRect(kMarkerLefts[i], kFirstRowTop, kMarkerWidth, kRowHeight));
         picKN[i]->setPicture(marker);
     }
 
@@ -251,8 +252,16 @@ void Form1::Form_Load(const QString& pictureFolder)
     LoadedPictures loaded = loadPagePictures(pictureFolder);
     pictures_ = std::move(loaded.pictures);
     QTextStream warnings(stderr);
-    for (const QString& warning : loaded.warnings)
-        warnings << warning << Qt::endl;
+    for (const PictureProblem& problem : loaded.problems) {
+        const std::string reason = problem.readError.isEmpty()
+                                       ? quorl::messages::pictureOfTheWrongSize(problem.size.width(), problem.size.height(),
+                                                                                problem.expected.width(), problem.expected.height(), words_)
+                                       : problem.readError.toLower().toStdString();
+        warnings << "quorltohtml: "
+                 << QString::fromStdString(
+                        quorl::messages::pictureWarning(QDir::toNativeSeparators(problem.path).toStdString(), reason, words_))
+                 << Qt::endl;
+    }
     for (ImageBox* bar : picBar)
         bar->setPicture(pictures_.bar);
 
@@ -306,8 +315,8 @@ void Form1::focusFirstRow()
 
 bool Form1::switchesKeyPreview(const QWidget* widget) const
 {
-    for (const QWidget* control : {static_cast<const QWidget*>(txtSong), static_cast<const QWidget*>(txtChara),
-                                   static_cast<const QWidget*>(txtPart)})
+    for (const QWidget* control :
+         {static_cast<const QWidget*>(txtSong), static_cast<const QWidget*>(txtChara), static_cast<const QWidget*>(txtPart)})
         if (widget == control)
             return true;
     for (const QPushButton* button : {cmdBack, cmdNext, cmdBackM, cmdNextM, cmdOpen, cmdSave, cmdHTML})

@@ -8,8 +8,8 @@
 
 #include "CommonDialog.h"
 #include "PagePictures.h"
-#include "chart/Chart.h"
 #include "base/FileIo.h"
+#include "chart/Chart.h"
 #include "chart/Editing.h"
 #include "messages/WindowText.h"
 #include "messages/Words.h"

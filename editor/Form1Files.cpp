@@ -46,16 +46,14 @@ void Form1::cmdOpen_Click()
 
 void Form1::cmdSave_Click()
 {
-    writeThroughTheDialog({FileCommand::Save, kTextFileFilter, false, [this](const std::filesystem::path& path) {
-                               return quorl::WriteChartFile(path, chart_, texts());
-                           }});
+    writeThroughTheDialog({FileCommand::Save, kTextFileFilter, false,
+                           [this](const std::filesystem::path& path) { return quorl::WriteChartFile(path, chart_, texts()); }});
 }
 
 void Form1::cmdHTML_Click()
 {
-    writeThroughTheDialog({FileCommand::Export, kHtmlFileFilter, true, [this](const std::filesystem::path& path) {
-                               return quorl::WriteHtmlPage(path, chart_, texts());
-                           }});
+    writeThroughTheDialog({FileCommand::Export, kHtmlFileFilter, true,
+                           [this](const std::filesystem::path& path) { return quorl::WriteHtmlPage(path, chart_, texts()); }});
 }
 
 // Save and HTML: the dialog (Save opens with the name it has, HTML with an empty one), then

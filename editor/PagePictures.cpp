@@ -17,18 +17,13 @@ QPixmap toPixmap(const quorl::pic::Raster& raster)
     return QPixmap::fromImage(image);
 }
 
-QPixmap loadPicture(const QString& path, QSize size, const quorl::pic::Raster& builtIn, QStringList& warnings)
+QPixmap loadPicture(const QString& path, QSize size, const quorl::pic::Raster& builtIn, QList<PictureProblem>& problems)
 {
     QImageReader reader(path);
     const QImage image = reader.read();
-    QString problem;
-    if (image.isNull())
-        problem = reader.errorString().toLower();
-    else if (image.size() != size)
-        problem = QStringLiteral("it is %1 × %2 pixels, not %3 × %4").arg(image.width()).arg(image.height()).arg(size.width()).arg(size.height());
-    if (problem.isEmpty())
+    if (!image.isNull() && image.size() == size)
         return QPixmap::fromImage(image);
-    warnings << QStringLiteral("quorltohtml: warning: cannot use the picture %1 (%2); using a built-in one").arg(QDir::toNativeSeparators(path), problem);
+    problems.append({path, image.isNull() ? reader.errorString() : QString(), image.size(), size});
     return toPixmap(builtIn);
 }
 
@@ -47,10 +42,10 @@ LoadedPictures loadPagePictures(const QString& folder)
     LoadedPictures loaded;
     const QDir dir(folder);
     for (int value = 0; value < static_cast<int>(loaded.pictures.picBase.size()); ++value) {
-        loaded.pictures.picBase[static_cast<std::size_t>(value)] =
-            loadPicture(dir.filePath(QString::number(value) + ".bmp"), QSize(pic::kTileWidth, pic::kTileHeight), pic::stepTile(value), loaded.warnings);
+        loaded.pictures.picBase[static_cast<std::size_t>(value)] = loadPicture(
+            dir.filePath(QString::number(value) + ".bmp"), QSize(pic::kTileWidth, pic::kTileHeight), pic::stepTile(value), loaded.problems);
     }
     loaded.pictures.unknownTile = toPixmap(pic::unknownStepTile());
-    loaded.pictures.bar = loadPicture(dir.filePath("bar.bmp"), QSize(pic::kBarWidth, pic::kBarHeight), pic::measureBar(), loaded.warnings);
+    loaded.pictures.bar = loadPicture(dir.filePath("bar.bmp"), QSize(pic::kBarWidth, pic::kBarHeight), pic::measureBar(), loaded.problems);
     return loaded;
 }

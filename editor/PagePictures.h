@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QPixmap>
-#include <QStringList>
+#include <QSize>
+#include <QString>
 
 #include <array>
 
@@ -18,11 +20,19 @@ struct PagePictures {
     const QPixmap& tileOf(quorl::StepValue value) const;
 };
 
+// A picture file that could not be used: unreadable (the reader's reason), or of another size.
+struct PictureProblem {
+    QString path;
+    QString readError;  // empty when the picture was read but has the wrong size
+    QSize size;
+    QSize expected;
+};
+
 struct LoadedPictures {
     PagePictures pictures;
-    QStringList warnings;  // one line for every file that was missing or unusable
+    QList<PictureProblem> problems;  // every file that was missing or unusable
 };
 
 // Loads 0.bmp to 4.bmp and bar.bmp from `folder`. A file that is missing, unreadable or of
-// the wrong size is replaced by the built-in picture of the same meaning, with a warning.
+// the wrong size is replaced by the built-in picture of the same meaning, and said.
 LoadedPictures loadPagePictures(const QString& folder);

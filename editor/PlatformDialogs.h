@@ -17,8 +17,7 @@ public:
     // Shows a modal file dialog over `parent`, opening with `fileName`, offering the filters
     // of `filterList` ("description|pattern|description|pattern..."). Gives the full path
     // of the file the user confirmed, or nothing when the user cancelled.
-    virtual std::optional<QString> chooseFile(QWidget* parent, FileDialogKind kind, const QString& fileName,
-                                              const QString& filterList) = 0;
+    virtual std::optional<QString> chooseFile(QWidget* parent, FileDialogKind kind, const QString& fileName, const QString& filterList) = 0;
 
     // Tells the user, modally, that something could not be done and why.
     virtual void showError(QWidget* parent, const QString& message) = 0;

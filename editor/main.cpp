@@ -2,9 +2,9 @@
 
 #include "Form1.h"
 #include "PictureFolder.h"
+#include "ProgramStart.h"
 #include "QtPlatformDialogs.h"
 #include "QtTranslations.h"
-#include "ProgramStart.h"
 #include "messages/Language.h"
 #include "messages/UserLanguages.h"
 
@@ -16,7 +16,8 @@ int main(int argc, char* argv[])
     const std::string language = quorl::messages::firstSpokenLanguage(quorl::messages::userLanguages());
     installQtTranslations(app, language);
     QtPlatformDialogs dialogs;
-    Form1 form(dialogs, pictureFolder(QCoreApplication::applicationDirPath()), quorl::messages::Words(quorl::messages::Register::Window, language));
+    Form1 form(dialogs, pictureFolder(QCoreApplication::applicationDirPath()),
+               quorl::messages::Words(quorl::messages::Register::Window, language));
     form.show();
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ConversionHint.h"
 #include "Format.h"
 #include "base/FileIo.h"
 #include "base/Utf8.h"
@@ -35,7 +36,8 @@ std::string pageElement(PageElement element, MeasureStep at, const Words& words)
     case PageElement::SpacerRowOrClosingLine: return say(words.translate("ErrorText", "the spacer row of measure %1, or the closing line"));
     case PageElement::SpacerRowOrColumnEnd:
         return say(words.translate("ErrorText", "the spacer row of measure %1, or the one that closes the column"));
-    case PageElement::ColumnEndSpacerRow: return say(words.translate("ErrorText", "the spacer row that closes the column after measure %1"));
+    case PageElement::ColumnEndSpacerRow:
+        return say(words.translate("ErrorText", "the spacer row that closes the column after measure %1"));
     case PageElement::BandBreak: return say(words.translate("ErrorText", "the band break after measure %1"));
     case PageElement::ColumnBreak: return say(words.translate("ErrorText", "the column break after measure %1"));
     case PageElement::FirstStepRow: return say(words.translate("ErrorText", "the first step row of measure %1"));
@@ -53,7 +55,7 @@ std::string shownLine(const ShownLine& shown, const Words& words)
     case ShownLine::What::Nothing: return words.translate("ErrorText", "nothing");
     case ShownLine::What::EmptyLine: return words.translate("ErrorText", "an empty line");
     case ShownLine::What::OtherText: return words.translate("ErrorText", "other text");
-    case ShownLine::What::Text: return "\"" + shown.text + "\"";
+    case ShownLine::What::Text: return format(words.translate("ErrorText", "\"%1\""), {shown.text});
     }
     return {};
 }
@@ -157,30 +159,34 @@ struct Describe {
     }
     std::string operator()(const errors::OutputIsAPage&) const
     {
-        return words.translate("ErrorText",
-                               "this is a chart page, which a chart file does not replace (to convert several pages, name a folder with -d)");
+        return words.translate(
+            "ErrorText", "this is a chart page, which a chart file does not replace (to convert several pages, name a folder with -d)");
     }
     std::string operator()(const errors::TextsLookLikeUtf8&) const
     {
-        return words.translate("ErrorText", "the texts read as Shift_JIS but look like UTF-8; if the file was saved as UTF-8, convert it "
-                                            "with iconv -f UTF-8 -t CP932");
+        return format(words.translate("ErrorText", "the song title, character and part read as Shift_JIS but look like UTF-8; if the "
+                                                   "file was saved as UTF-8, %1"),
+                      {utf8ConversionHint(words)});
     }
 
     std::string operator()(const errors::TooFewLines& e) const
     {
-        return format(words.translate("ErrorText",
-                                      "a chart file needs at least 4 lines (song, character, part and measure count), this one has %1"),
-                      {e.lines});
+        return format(
+            words.translate("ErrorText", "a chart file needs at least 4 lines (song, character, part and measure count), this one has %1"),
+            {e.lines});
     }
     std::string operator()(const errors::TooManyMeasureLines& e) const
     {
-        return format(words.translate("ErrorText", "a chart holds at most %1 measures, this file has %2 measure lines"), {e.limit, e.lines});
+        return format(words.translate("ErrorText", "a chart holds at most %1 measures, this file has %2 measure lines"),
+                      {e.limit, e.lines});
     }
     std::string operator()(const errors::NotShiftJis& e) const
     {
         if (e.looksLikeUtf8) {
-            return words.translate("ErrorText", "this line holds bytes that are not Shift_JIS (code page 932) text; the file looks like "
-                                                "UTF-8: convert it with iconv -f UTF-8 -t CP932");
+            return format(
+                words.translate("ErrorText",
+                                "this line holds bytes that are not Shift_JIS (code page 932) text; the file looks like UTF-8: %1"),
+                {utf8ConversionHint(words)});
         }
         return words.translate("ErrorText", "this line holds bytes that are not Shift_JIS (code page 932) text");
     }
@@ -246,9 +252,10 @@ struct Describe {
     std::string operator()(const errors::NotAStepRow& e) const
     {
         if (e.at.step == 1) {
-            return format(words.translate("ErrorText",
-                                          "step 1 of measure %1 is none of the five step rows (with the measure's frame cells on both sides)"),
-                          {e.at.measure});
+            return format(
+                words.translate("ErrorText",
+                                "step 1 of measure %1 is none of the five step rows (with the measure's frame cells on both sides)"),
+                {e.at.measure});
         }
         return format(words.translate("ErrorText", "step %1 of measure %2 is none of the five step rows"), {e.at.step, e.at.measure});
     }
@@ -285,15 +292,15 @@ std::string systemReason(const SystemError& system, const Words& words)
     return format(words.translate("ErrorText", "system error %1"), {system.code});
 }
 
-std::string character(char32_t codePoint, const Words&)
+std::string character(char32_t codePoint, const Words& words)
 {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(codePoint));
     // Control characters would garble a message; they show by their code alone.
     const bool printable = codePoint >= 0x20 && codePoint != 0x7F && !(codePoint >= 0x80 && codePoint < 0xA0);
     if (!printable)
-        return code;
-    return std::string(code) + " \"" + utf8::encode(codePoint) + "\"";
+        return format(words.translate("ErrorText", "%1 (a control character)"), {std::string(code)});
+    return format(words.translate("ErrorText", "%1 \"%2\""), {std::string(code), utf8::encode(codePoint)});
 }
 
 std::string describe(const Error& error, const Words& words)

@@ -10,7 +10,8 @@ std::string languageCode(std::string_view name)
 {
     const std::size_t end = name.find_first_of("_-.@");
     std::string code(name.substr(0, end));
-    std::transform(code.begin(), code.end(), code.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    std::transform(code.begin(), code.end(), code.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
     const bool letters = !code.empty() && std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
     if (!letters || code == "c" || code == "posix")
         return {};
@@ -47,7 +48,8 @@ std::vector<std::string> languagesFromEnvironment(const std::function<const char
 bool hasCatalogueFor(std::string_view code)
 {
     const std::span<const EmbeddedCatalogue> catalogues = embeddedCatalogues();
-    return std::any_of(catalogues.begin(), catalogues.end(), [code](const EmbeddedCatalogue& catalogue) { return catalogue.language == code; });
+    return std::any_of(catalogues.begin(), catalogues.end(),
+                       [code](const EmbeddedCatalogue& catalogue) { return catalogue.language == code; });
 }
 
 std::string firstSpokenLanguage(std::span<const std::string> preferences)

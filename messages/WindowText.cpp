@@ -35,4 +35,14 @@ std::string warningMessage(FileCommand command, const std::string& file, const E
     return format(what, {file}) + "\n\n" + reason(warning, words);
 }
 
+std::string pictureWarning(const std::string& path, const std::string& reason, const Words& words)
+{
+    return format(words.translate("WindowText", "warning: cannot use the picture %1 (%2); using a built-in one"), {path, reason});
+}
+
+std::string pictureOfTheWrongSize(int width, int height, int expectedWidth, int expectedHeight, const Words& words)
+{
+    return format(words.translate("WindowText", "it is %1 × %2 pixels, not %3 × %4"), {width, height, expectedWidth, expectedHeight});
+}
+
 }  // namespace quorl::messages

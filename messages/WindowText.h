@@ -17,4 +17,9 @@ std::string failureMessage(FileCommand command, const std::string& file, const E
 // The message of a file command that wrote `file` but warns of `warning`.
 std::string warningMessage(FileCommand command, const std::string& file, const Error& warning, const Words& words);
 
+// The line the editor writes when it cannot use one of its pictures (after "quorltohtml: "),
+// and why, where the reason is that the picture at `path` has another size.
+std::string pictureWarning(const std::string& path, const std::string& reason, const Words& words);
+std::string pictureOfTheWrongSize(int width, int height, int expectedWidth, int expectedHeight, const Words& words);
+
 }  // namespace quorl::messages

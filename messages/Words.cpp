@@ -20,7 +20,8 @@ struct Element {
 
 std::optional<Element> findElement(std::string_view xml, std::string_view element, std::size_t from = 0)
 {
-    const std::string open = "<" + std::string(element);
+    std::string open(1, '<');
+    open += element;
     for (std::size_t at = xml.find(open, from); at != std::string_view::npos; at = xml.find(open, at + 1)) {
         const std::size_t nameEnd = at + open.size();
         if (nameEnd >= xml.size() || (xml[nameEnd] != '>' && xml[nameEnd] != ' ' && xml[nameEnd] != '/'))
@@ -31,7 +32,9 @@ std::optional<Element> findElement(std::string_view xml, std::string_view elemen
         const std::string_view attributes = xml.substr(nameEnd, tagEnd - nameEnd);
         if (attributes.ends_with('/'))
             return Element{attributes, {}, tagEnd + 1};
-        const std::string close = "</" + std::string(element) + ">";
+        std::string close = "</";
+        close += element;
+        close += '>';
         const std::size_t closeAt = xml.find(close, tagEnd + 1);
         if (closeAt == std::string_view::npos)
             return std::nullopt;
@@ -57,7 +60,8 @@ std::optional<char32_t> numericReference(std::string_view reference)
 // XML's character data with its references decoded: &lt; &gt; &amp; &quot; &apos; &#…; &#x…;.
 std::string characterData(std::string_view text)
 {
-    static constexpr std::pair<std::string_view, char> kNamed[] = {{"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    static constexpr std::pair<std::string_view, char> kNamed[] = {
+        {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
     std::string decoded;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t ampersand = text.find('&', at);
@@ -65,12 +69,14 @@ std::string characterData(std::string_view text)
         if (ampersand == std::string_view::npos)
             break;
         const std::string_view rest = text.substr(ampersand);
-        const auto named = std::find_if(std::begin(kNamed), std::end(kNamed), [rest](const auto& entry) { return rest.starts_with(entry.first); });
+        const auto named =
+            std::find_if(std::begin(kNamed), std::end(kNamed), [rest](const auto& entry) { return rest.starts_with(entry.first); });
         const std::size_t semicolon = rest.find(';');
         if (named != std::end(kNamed)) {
             decoded += named->second;
             at = ampersand + named->first.size();
-        } else if (std::optional<char32_t> code = semicolon == std::string_view::npos ? std::nullopt : numericReference(rest.substr(0, semicolon))) {
+        } else if (std::optional<char32_t> code =
+                       semicolon == std::string_view::npos ? std::nullopt : numericReference(rest.substr(0, semicolon))) {
             decoded += utf8::encode(*code);
             at = ampersand + semicolon + 1;
         } else {

@@ -2,55 +2,18 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>ConversionHint</name>
+    <message>
+        <source>convert it with iconv -f UTF-8 -t CP932</source>
+        <translation>iconv -f UTF-8 -t CP932 で変換してください</translation>
+    </message>
+    <message>
+        <source>open it in Notepad and save it again with the encoding ANSI</source>
+        <translation>メモ帳で開き、文字コード「ANSI」で保存し直してください</translation>
+    </message>
+</context>
+<context>
     <name>ErrorText</name>
-    <message>
-        <source>no such file or folder</source>
-        <translation>ファイルまたはフォルダーがありません</translation>
-    </message>
-    <message>
-        <source>permission denied</source>
-        <translation>アクセスが拒否されました</translation>
-    </message>
-    <message>
-        <source>the disk is read-only</source>
-        <translation>ディスクが読み取り専用です</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>ディスクがいっぱいです</translation>
-    </message>
-    <message>
-        <source>the file is too large</source>
-        <translation>ファイルが大きすぎます</translation>
-    </message>
-    <message>
-        <source>the file name is too long</source>
-        <translation>ファイル名が長すぎます</translation>
-    </message>
-    <message>
-        <source>a part of the path is not a folder</source>
-        <translation>パスの途中にフォルダーでないものがあります</translation>
-    </message>
-    <message>
-        <source>it is a folder</source>
-        <translation>フォルダーです</translation>
-    </message>
-    <message>
-        <source>too many symbolic links</source>
-        <translation>シンボリックリンクが多すぎます</translation>
-    </message>
-    <message>
-        <source>another program is using the file</source>
-        <translation>別のプログラムがファイルを使用中です</translation>
-    </message>
-    <message>
-        <source>the disk or device failed</source>
-        <translation>ディスクまたはデバイスでエラーが起きました</translation>
-    </message>
-    <message>
-        <source>system error %1</source>
-        <translation>システムエラー %1 が起きました</translation>
-    </message>
     <message>
         <source>song title</source>
         <translation>曲名</translation>
@@ -105,11 +68,11 @@
     </message>
     <message>
         <source>step %1 of measure %2</source>
-        <translation>第 %2 小節のステップ %1</translation>
+        <translation>第 %2 小節の第 %1 ステップ</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation>何もありません</translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>an empty line</source>
@@ -117,191 +80,251 @@
     </message>
     <message>
         <source>other text</source>
-        <translation>ほかのテキスト</translation>
+        <translation>ASCII 以外の文字を含む行</translation>
     </message>
     <message>
-        <source>the file name is empty</source>
-        <translation>ファイル名が空です</translation>
-    </message>
-    <message>
-        <source>the file name holds a character that file names cannot hold</source>
-        <translation>ファイル名に使えない文字が含まれています</translation>
+        <source>&quot;%1&quot;</source>
+        <translation>「%1」</translation>
     </message>
     <message>
         <source>this is not an ordinary file but a folder</source>
-        <translation>これは通常のファイルではなくフォルダーです</translation>
+        <translation>これは通常のファイルではなく、フォルダーです。</translation>
     </message>
     <message>
         <source>this is not an ordinary file but a device</source>
-        <translation>これは通常のファイルではなくデバイスです</translation>
+        <translation>これは通常のファイルではなく、デバイスです。</translation>
     </message>
     <message>
         <source>this is not an ordinary file but a named pipe</source>
-        <translation>これは通常のファイルではなく名前付きパイプです</translation>
+        <translation>これは通常のファイルではなく、名前付きパイプです。</translation>
     </message>
     <message>
         <source>this is not an ordinary file but a socket</source>
-        <translation>これは通常のファイルではなくソケットです</translation>
+        <translation>これは通常のファイルではなく、ソケットです。</translation>
     </message>
     <message>
         <source>this is not an ordinary file</source>
-        <translation>これは通常のファイルではありません</translation>
+        <translation>これは通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>the file name is empty</source>
+        <translation>ファイル名が空です。</translation>
+    </message>
+    <message>
+        <source>the file name holds a character that file names cannot hold</source>
+        <translation>ファイル名に使えない文字が含まれています。</translation>
     </message>
     <message>
         <source>the file holds %1 bytes, more than the %2 (%3 MiB) this program reads</source>
-        <translation>ファイルが %1 バイトあり、このプログラムが読み込める %2 バイト (%3 MiB) を超えています</translation>
+        <translation>ファイルのサイズが %L1 バイトあり、このプログラムが読み込める %L2 バイト（%3 MiB）を超えています。</translation>
     </message>
     <message>
         <source>the input gives more than the %1 bytes (%2 MiB) this program reads</source>
-        <translation>入力がこのプログラムの読み込める %1 バイト (%2 MiB) を超えています</translation>
+        <translation>入力が、このプログラムの読み込める %L1 バイト（%2 MiB）を超えています。</translation>
     </message>
     <message>
         <source>cannot open the file: %1</source>
-        <translation>ファイルを開けません: %1</translation>
+        <translation>ファイルを開けません（理由: %1）。</translation>
     </message>
     <message>
         <source>cannot read the file: %1</source>
-        <translation>ファイルを読み込めません: %1</translation>
+        <translation>ファイルを読み込めません（理由: %1）。</translation>
     </message>
     <message>
         <source>cannot create a file in the folder %1: %2</source>
-        <translation>フォルダー %1 にファイルを作成できません: %2</translation>
+        <translation>フォルダー「%1」にファイルを作成できません（理由: %2）。</translation>
     </message>
     <message>
         <source>cannot write the file: %1</source>
-        <translation>ファイルに書き込めません: %1</translation>
+        <translation>ファイルに書き込めません（理由: %1）。</translation>
     </message>
     <message>
         <source>cannot write the file to disk: %1</source>
-        <translation>ファイルをディスクに書き込めません: %1</translation>
+        <translation>ファイルをディスクに書き込めません（理由: %1）。</translation>
     </message>
     <message>
         <source>cannot set the file&apos;s permissions: %1</source>
-        <translation>ファイルのアクセス権を設定できません: %1</translation>
+        <translation>ファイルのアクセス権を設定できません（理由: %1）。</translation>
     </message>
     <message>
         <source>cannot replace the file: %1</source>
-        <translation>ファイルを置き換えられません: %1</translation>
-    </message>
-    <message>
-        <source>the file is read-only: you may not write it</source>
-        <translation>ファイルは読み取り専用で、書き込む権限がありません</translation>
-    </message>
-    <message>
-        <source>the folder allows no new files, so the file was being rewritten in place, and it may now be incomplete: %1</source>
-        <translation>フォルダーに新しいファイルを作れないためファイルをその場で書き換えていましたが、失敗しました。内容が不完全になっているおそれがあります: %1</translation>
-    </message>
-    <message>
-        <source>the file was written, but its folder could not be flushed to disk, so a power cut now could bring back the old file: %1</source>
-        <translation>ファイルは書き込みましたが、フォルダーをディスクに反映できませんでした。いま停電すると元のファイルに戻るおそれがあります: %1</translation>
-    </message>
-    <message>
-        <source>this is the input file %1 itself; it is not replaced</source>
-        <translation>入力ファイル %1 そのものなので、置き換えません</translation>
-    </message>
-    <message>
-        <source>this is a chart file, which a page does not replace (to convert several charts, name a folder with -d)</source>
-        <translation>これは譜面ファイルなので、ページで置き換えません (複数の譜面を変換するには -d でフォルダーを指定してください)</translation>
-    </message>
-    <message>
-        <source>this is a chart page, which a chart file does not replace (to convert several pages, name a folder with -d)</source>
-        <translation>これは譜面ページなので、譜面ファイルで置き換えません (複数のページを変換するには -d でフォルダーを指定してください)</translation>
-    </message>
-    <message>
-        <source>the texts read as Shift_JIS but look like UTF-8; if the file was saved as UTF-8, convert it with iconv -f UTF-8 -t CP932</source>
-        <translation>テキストは Shift_JIS として読めましたが、UTF-8 のようです。UTF-8 で保存したファイルなら iconv -f UTF-8 -t CP932 で変換してください</translation>
-    </message>
-    <message>
-        <source>a chart file needs at least 4 lines (song, character, part and measure count), this one has %1</source>
-        <translation>譜面ファイルには 4 行 (曲名、キャラ、パート、小節数) 以上が必要ですが、このファイルは %1 行です</translation>
-    </message>
-    <message>
-        <source>a chart holds at most %1 measures, this file has %2 measure lines</source>
-        <translation>譜面は %1 小節までですが、このファイルには小節の行が %2 行あります</translation>
-    </message>
-    <message>
-        <source>this line holds bytes that are not Shift_JIS (code page 932) text; the file looks like UTF-8: convert it with iconv -f UTF-8 -t CP932</source>
-        <translation>この行には Shift_JIS (コードページ 932) の文字でないバイトがあります。ファイルは UTF-8 のようです。iconv -f UTF-8 -t CP932 で変換してください</translation>
-    </message>
-    <message>
-        <source>this line holds bytes that are not Shift_JIS (code page 932) text</source>
-        <translation>この行には Shift_JIS (コードページ 932) の文字でないバイトがあります</translation>
-    </message>
-    <message>
-        <source>the measure count must be a whole number, this line holds &quot;%1&quot;</source>
-        <translation>小節数は整数でなければなりませんが、この行は「%1」です</translation>
-    </message>
-    <message>
-        <source>the measure count must lie between %1 and %2, this line holds %3</source>
-        <translation>小節数は %1 から %2 まででなければなりませんが、この行は %3 です</translation>
-    </message>
-    <message>
-        <source>a measure line needs 16 digits, this one has %1</source>
-        <translation>小節の行には数字が 16 桁必要ですが、この行は %1 桁です</translation>
-    </message>
-    <message>
-        <source>a measure line must begin with 16 digits 0 to 9, character %1 is &quot;%2&quot;</source>
-        <translation>小節の行は 0 から 9 の数字 16 桁で始まる必要がありますが、%1 文字目が「%2」です</translation>
-    </message>
-    <message>
-        <source>the %1 holds a line end, which a chart file cannot hold</source>
-        <translation>%1に改行があります。改行は譜面ファイルに書けません</translation>
-    </message>
-    <message>
-        <source>the %1 holds the character %2, which a Shift_JIS chart file cannot hold</source>
-        <translation>%1に文字 %2 があります。この文字は Shift_JIS の譜面ファイルに書けません</translation>
-    </message>
-    <message>
-        <source>this is not a chart page: no line begins with 曲： (the info block)</source>
-        <translation>譜面ページではありません: 曲： で始まる行 (情報欄) がありません</translation>
-    </message>
-    <message>
-        <source>the info block must read 曲：…&lt;BR&gt;キャラ：…&lt;BR&gt;パート：…&lt;BR&gt;&lt;BR&gt;</source>
-        <translation>情報欄は 曲：…&lt;BR&gt;キャラ：…&lt;BR&gt;パート：…&lt;BR&gt;&lt;BR&gt; の形でなければなりません</translation>
-    </message>
-    <message>
-        <source>the page ends where it should have %1</source>
-        <translation>%1があるはずの所でページが終わっています</translation>
-    </message>
-    <message>
-        <source>expected %1, this line holds %2</source>
-        <translation>%1があるはずですが、この行は %2 です</translation>
-    </message>
-    <message>
-        <source>nothing may follow the footer line, this line holds %1</source>
-        <translation>フッター行の後には何も書けませんが、この行は %1 です</translation>
-    </message>
-    <message>
-        <source>a chart holds at most %1 measures, this page draws more</source>
-        <translation>譜面は %1 小節までですが、このページにはそれより多くの小節があります</translation>
-    </message>
-    <message>
-        <source>measure %1 is cut short: the page ends after %2 of its 16 steps</source>
-        <translation>第 %1 小節が途中で切れています: 16 ステップのうち %2 ステップでページが終わっています</translation>
-    </message>
-    <message>
-        <source>measure %1 is cut short: it has %2 of its 16 steps</source>
-        <translation>第 %1 小節が途中で切れています: 16 ステップのうち %2 ステップしかありません</translation>
-    </message>
-    <message>
-        <source>measure %1 is cut short: the page ends inside its step %2</source>
-        <translation>第 %1 小節が途中で切れています: ステップ %2 の行の途中でページが終わっています</translation>
-    </message>
-    <message>
-        <source>step 1 of measure %1 is none of the five step rows (with the measure&apos;s frame cells on both sides)</source>
-        <translation>第 %1 小節のステップ 1 は 5 種類のステップ行のどれでもありません (両側に小節の枠のセルが必要です)</translation>
-    </message>
-    <message>
-        <source>step %1 of measure %2 is none of the five step rows</source>
-        <translation>第 %2 小節のステップ %1 は 5 種類のステップ行のどれでもありません</translation>
+        <translation>ファイルを置き換えられません（理由: %1）。</translation>
     </message>
     <message>
         <source>the new file could not take the old one&apos;s place and is kept as %1: %2</source>
-        <translation>新しいファイルを元のファイルの場所に置けなかったため、%1 として残しています: %2</translation>
+        <translation>新しいファイルを元の名前にできなかったため、「%1」として残しています（理由: %2）。</translation>
     </message>
     <message>
         <source>the new file could not take the old one&apos;s place: the new file is kept as %1, the old one as %2: %3</source>
-        <translation>新しいファイルを元のファイルの場所に置けませんでした。新しいファイルは %1、元のファイルは %2 として残しています: %3</translation>
+        <translation>新しいファイルを元の名前にできませんでした。新しいファイルは「%1」、元のファイルは「%2」として残しています（理由: %3）。</translation>
+    </message>
+    <message>
+        <source>the file is read-only: you may not write it</source>
+        <translation>読み取り専用のファイルなので、上書きできません。</translation>
+    </message>
+    <message>
+        <source>the folder allows no new files, so the file was being rewritten in place, and it may now be incomplete: %1</source>
+        <translation>フォルダーに新しいファイルを作れないため、ファイルをその場で書き換えましたが、失敗しました。内容が不完全になっているおそれがあります（理由: %1）。</translation>
+    </message>
+    <message>
+        <source>the file was written, but its folder could not be flushed to disk, so a power cut now could bring back the old file: %1</source>
+        <translation>ファイルは書き込みましたが、フォルダーをディスクに反映できませんでした。いま停電すると元のファイルに戻るおそれがあります（理由: %1）。</translation>
+    </message>
+    <message>
+        <source>this is the input file %1 itself; it is not replaced</source>
+        <translation>これは入力ファイル「%1」そのものなので、上書きしません。</translation>
+    </message>
+    <message>
+        <source>this is a chart file, which a page does not replace (to convert several charts, name a folder with -d)</source>
+        <translation>これは譜面ファイルなので、HTML ファイルで上書きしません（複数の譜面を変換するには、-d でフォルダーを指定してください）。</translation>
+    </message>
+    <message>
+        <source>this is a chart page, which a chart file does not replace (to convert several pages, name a folder with -d)</source>
+        <translation>これは譜面の HTML ファイルなので、譜面ファイルで上書きしません（複数の HTML ファイルを変換するには、-d でフォルダーを指定してください）。</translation>
+    </message>
+    <message>
+        <source>the song title, character and part read as Shift_JIS but look like UTF-8; if the file was saved as UTF-8, %1</source>
+        <translation>曲名・キャラ・パートは Shift_JIS として読めましたが、UTF-8 のようです。UTF-8 で保存したファイルなら、%1。</translation>
+    </message>
+    <message>
+        <source>a chart file needs at least 4 lines (song, character, part and measure count), this one has %1</source>
+        <translation>譜面ファイルには 4 行（曲名、キャラ、パート、小節数）以上が必要ですが、このファイルは %1 行です。</translation>
+    </message>
+    <message>
+        <source>a chart holds at most %1 measures, this file has %2 measure lines</source>
+        <translation>譜面は %1 小節までですが、このファイルには小節の行が %2 行あります。</translation>
+    </message>
+    <message>
+        <source>this line holds bytes that are not Shift_JIS (code page 932) text; the file looks like UTF-8: %1</source>
+        <translation>この行には Shift_JIS（コードページ 932）の文字でないバイトがあります。ファイルは UTF-8 のようです。%1。</translation>
+    </message>
+    <message>
+        <source>this line holds bytes that are not Shift_JIS (code page 932) text</source>
+        <translation>この行には Shift_JIS（コードページ 932）の文字でないバイトがあります。</translation>
+    </message>
+    <message>
+        <source>the measure count must be a whole number, this line holds &quot;%1&quot;</source>
+        <translation>小節数は整数でなければなりませんが、この行は「%1」です。</translation>
+    </message>
+    <message>
+        <source>the measure count must lie between %1 and %2, this line holds %3</source>
+        <translation>小節数は %1 から %2 まででなければなりませんが、この行は %3 です。</translation>
+    </message>
+    <message>
+        <source>a measure line needs 16 digits, this one has %1</source>
+        <translation>小節の行には数字が 16 桁必要ですが、この行は %1 桁です。</translation>
+    </message>
+    <message>
+        <source>the %1 holds a line end, which a chart file cannot hold</source>
+        <translation>%1に改行があります。改行は譜面ファイルに保存できません。</translation>
+    </message>
+    <message>
+        <source>the %1 holds the character %2, which a Shift_JIS chart file cannot hold</source>
+        <translation>%1に文字 %2があります。この文字は Shift_JIS の譜面ファイルに保存できません。</translation>
+    </message>
+    <message>
+        <source>this is not a chart page: no line begins with 曲： (the info block)</source>
+        <translation>譜面の HTML ファイルではありません。「曲：」で始まる行（情報欄）がありません。</translation>
+    </message>
+    <message>
+        <source>the info block must read 曲：…&lt;BR&gt;キャラ：…&lt;BR&gt;パート：…&lt;BR&gt;&lt;BR&gt;</source>
+        <translation>情報欄は「曲：…&lt;BR&gt;キャラ：…&lt;BR&gt;パート：…&lt;BR&gt;&lt;BR&gt;」の形でなければなりません。</translation>
+    </message>
+    <message>
+        <source>the page ends where it should have %1</source>
+        <translation>%1がないまま HTML ファイルが終わっています。</translation>
+    </message>
+    <message>
+        <source>expected %1, this line holds %2</source>
+        <translation>この行には%1が必要ですが、%2になっています。</translation>
+    </message>
+    <message>
+        <source>nothing may follow the footer line, this line holds %1</source>
+        <translation>フッター行の後には何も書けませんが、この行は%1です。</translation>
+    </message>
+    <message>
+        <source>a chart holds at most %1 measures, this page draws more</source>
+        <translation>譜面は %1 小節までですが、この HTML ファイルにはそれより多くの小節があります。</translation>
+    </message>
+    <message>
+        <source>measure %1 is cut short: the page ends after %2 of its 16 steps</source>
+        <translation>第 %1 小節が途中で切れています。16 ステップのうち %2 ステップで HTML ファイルが終わっています。</translation>
+    </message>
+    <message>
+        <source>measure %1 is cut short: it has %2 of its 16 steps</source>
+        <translation>第 %1 小節が途中で切れています。16 ステップのうち %2 ステップしかありません。</translation>
+    </message>
+    <message>
+        <source>measure %1 is cut short: the page ends inside its step %2</source>
+        <translation>第 %1 小節が途中で切れています。第 %2 ステップの行の途中で HTML ファイルが終わっています。</translation>
+    </message>
+    <message>
+        <source>step 1 of measure %1 is none of the five step rows (with the measure&apos;s frame cells on both sides)</source>
+        <translation>第 %1 小節の第 1 ステップは、5 種類のステップ行のどれでもありません（両側に小節の枠のセルが必要です）。</translation>
+    </message>
+    <message>
+        <source>step %1 of measure %2 is none of the five step rows</source>
+        <translation>第 %2 小節の第 %1 ステップは、5 種類のステップ行のどれでもありません。</translation>
+    </message>
+    <message>
+        <source>a measure line must begin with 16 digits 0 to 9, character %1 is &quot;%2&quot;</source>
+        <translation>小節の行は 0 から 9 の数字 16 桁で始まる必要がありますが、%1 文字目が「%2」です。</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>ファイルまたはフォルダーが見つかりません</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>ディスクが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクの空き領域が足りません</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>the file name is too long</source>
+        <translation>ファイル名が長すぎます</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>パスの途中にフォルダーでないものがあります</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>指定したものはフォルダーです</translation>
+    </message>
+    <message>
+        <source>too many symbolic links</source>
+        <translation>シンボリックリンクが多すぎます</translation>
+    </message>
+    <message>
+        <source>another program is using the file</source>
+        <translation>別のプログラムがファイルを使用しています</translation>
+    </message>
+    <message>
+        <source>the disk or device failed</source>
+        <translation>ディスクまたはデバイスでエラーが起きました</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>システムエラー %1 が起きました</translation>
+    </message>
+    <message>
+        <source>%1 (a control character)</source>
+        <translation>%1（制御文字）</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;</source>
+        <translation>%1「%2」</translation>
     </message>
 </context>
 <context>
@@ -312,23 +335,31 @@
     </message>
     <message>
         <source>Cannot open the chart %1</source>
-        <translation>譜面 %1 を開けませんでした。</translation>
+        <translation>譜面「%1」を開けませんでした。</translation>
     </message>
     <message>
         <source>Cannot save the chart to %1</source>
-        <translation>譜面を %1 に保存できませんでした。</translation>
-    </message>
-    <message>
-        <source>The chart was saved to %1.</source>
-        <translation>譜面を %1 に保存しました。</translation>
+        <translation>譜面を「%1」に保存できませんでした。</translation>
     </message>
     <message>
         <source>Cannot export the page to %1</source>
-        <translation>ページを %1 に書き出せませんでした。</translation>
+        <translation>HTML ファイル「%1」に書き出せませんでした。</translation>
     </message>
     <message>
         <source>The page was exported to %1.</source>
-        <translation>ページを %1 に書き出しました。</translation>
+        <translation>HTML ファイル「%1」に書き出しました。</translation>
+    </message>
+    <message>
+        <source>The chart was saved to %1.</source>
+        <translation>譜面を「%1」に保存しました。</translation>
+    </message>
+    <message>
+        <source>warning: cannot use the picture %1 (%2); using a built-in one</source>
+        <translation>警告: 画像「%1」を使えないため（理由: %2）、組み込みの画像を使います。</translation>
+    </message>
+    <message>
+        <source>it is %1 × %2 pixels, not %3 × %4</source>
+        <translation>大きさが %1 × %2 ピクセルで、%3 × %4 ピクセルではありません</translation>
     </message>
 </context>
 </TS>

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <istream>
 #include <filesystem>
+#include <istream>
 #include <ostream>
 #include <span>
 #include <sstream>

@@ -1,9 +1,9 @@
 // The command line that quorl2html and html2quorl share, and the form of their messages.
 #include <gtest/gtest.h>
 
+#include "base/ProgramVersion.h"
 #include "commands/CommandRun.h"
 #include "commands/Html2Quorl.h"
-#include "base/ProgramVersion.h"
 #include "commands/Quorl2Html.h"
 #include "support/TempDir.h"
 
@@ -44,7 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, ConverterUsage,
     ::testing::Values(
         UsageCase{"Version", runQuorl2Html, {"--version"}, 0, kQuorl2HtmlVersion, ""},
-        UsageCase{"VersionOfTheOther", runHtml2Quorl, {"--version"}, 0, std::string("html2quorl (QuorltoHTML) ") + kVersionText + "\nCopyright", ""},
+        UsageCase{"VersionOfTheOther",
+                  runHtml2Quorl,
+                  {"--version"},
+                  0,
+                  std::string("html2quorl (QuorltoHTML) ") + kVersionText + "\nCopyright",
+                  ""},
         UsageCase{"Help", runQuorl2Html, {"--help"}, 0, kQuorl2HtmlUsage, ""},
         UsageCase{"ShortHelp", runQuorl2Html, {"-h"}, 0, kQuorl2HtmlUsage, ""},
         UsageCase{"HelpOfTheOther", runHtml2Quorl, {"-h"}, 0, kHtml2QuorlUsage, ""},
@@ -54,19 +59,47 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"HelpWinsOverVersion", runQuorl2Html, {"--version", "-h"}, 0, kQuorl2HtmlUsage, ""},
         UsageCase{"NoArguments", runQuorl2Html, {}, 2, "", kTwoFilesAtMost},
         UsageCase{"ThreeFiles", runQuorl2Html, {"a", "b", "c"}, 2, "", kTwoFilesAtMost},
-        UsageCase{"NoArgumentsToTheOther", runHtml2Quorl, {}, 2, "", "html2quorl: expected a page file and at most one chart file (try --help)\n"},
+        UsageCase{"NoArgumentsToTheOther",
+                  runHtml2Quorl,
+                  {},
+                  2,
+                  "",
+                  "html2quorl: expected a page file and at most one chart file (try --help)\n"},
         UsageCase{"UnknownOption", runQuorl2Html, {"-x", "a"}, 2, "", "quorl2html: unknown option -x (try --help)\n"},
         UsageCase{"UnknownLongOption", runHtml2Quorl, {"--verbose", "a"}, 2, "", "html2quorl: unknown option --verbose (try --help)\n"},
-        UsageCase{"FolderOptionWithoutAFolder", runQuorl2Html, {"a.txt", "-d"}, 2, "", "quorl2html: option -d needs a folder (try --help)\n"},
-        UsageCase{"LongFolderOptionWithoutAFolder", runQuorl2Html, {"--output-dir=", "a.txt"}, 2, "",
+        UsageCase{
+            "FolderOptionWithoutAFolder", runQuorl2Html, {"a.txt", "-d"}, 2, "", "quorl2html: option -d needs a folder (try --help)\n"},
+        UsageCase{"LongFolderOptionWithoutAFolder",
+                  runQuorl2Html,
+                  {"--output-dir=", "a.txt"},
+                  2,
+                  "",
                   "quorl2html: option --output-dir= needs a folder (try --help)\n"},
-        UsageCase{"FolderWithoutFiles", runQuorl2Html, {"-d", "out"}, 2, "",
+        UsageCase{"FolderWithoutFiles",
+                  runQuorl2Html,
+                  {"-d", "out"},
+                  2,
+                  "",
                   "quorl2html: expected at least one file to convert into the folder (try --help)\n"},
-        UsageCase{"StandardInputIntoAFolder", runHtml2Quorl, {"-d", "out", "-"}, 2, "",
+        UsageCase{"StandardInputIntoAFolder",
+                  runHtml2Quorl,
+                  {"-d", "out", "-"},
+                  2,
+                  "",
                   "html2quorl: standard input (-) has no name to give a file in the folder (try --help)\n"},
         // After "--" a name that looks like an option is a file name: here one that is missing.
-        UsageCase{"NameAfterTwoDashes", runHtml2Quorl, {"--", "-x.html"}, 1, "", "html2quorl: -x.html: cannot open the file: no such file or folder\n"},
-        UsageCase{"HelpAfterTwoDashesIsAFile", runHtml2Quorl, {"--", "--help"}, 1, "", "html2quorl: --help: cannot open the file: no such file or folder\n"}),
+        UsageCase{"NameAfterTwoDashes",
+                  runHtml2Quorl,
+                  {"--", "-x.html"},
+                  1,
+                  "",
+                  "html2quorl: -x.html: cannot open the file: no such file or folder\n"},
+        UsageCase{"HelpAfterTwoDashesIsAFile",
+                  runHtml2Quorl,
+                  {"--", "--help"},
+                  1,
+                  "",
+                  "html2quorl: --help: cannot open the file: no such file or folder\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConverterHelp, EndsWithAnExampleAndTheExitStatuses)
@@ -74,7 +107,7 @@ TEST(ConverterHelp, EndsWithAnExampleAndTheExitStatuses)
     for (const Command command : {runQuorl2Html, runHtml2Quorl}) {
         const std::string help = runCommand(command, {"--help"}).out;
         EXPECT_NE(help.find("  -d, --output-dir=FOLDER"), std::string::npos) << help;
-        EXPECT_NE(help.find("Exit status: 0 done, 1 a file could not be read"), std::string::npos) << help;
+        EXPECT_NE(help.find("Exit status:\n  0  done\n  1  a file could not be read"), std::string::npos) << help;
         EXPECT_NE(help.find("\nExample: "), std::string::npos) << help;
         EXPECT_EQ(help.back(), '\n');
     }
@@ -83,8 +116,8 @@ TEST(ConverterHelp, EndsWithAnExampleAndTheExitStatuses)
 struct MessageCase {
     const char* name;
     Command command;
-    std::string input;     // the bytes of the file named "in"
-    std::string message;   // what follows "PROGRAM: DIR/in"
+    std::string input;    // the bytes of the file named "in"
+    std::string message;  // what follows "PROGRAM: DIR/in"
     friend void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -110,19 +143,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MessageCase{"TooFewLines", runQuorl2Html, "S\r\nC\r\n",
                     ": a chart file needs at least 4 lines (song, character, part and measure count), this one has 2"},
-        MessageCase{"CountNotANumber", runQuorl2Html, "S\r\nC\r\nP\r\n two \r\n", ":4: the measure count must be a whole number, this line holds \" two \""},
+        MessageCase{"CountNotANumber", runQuorl2Html, "S\r\nC\r\nP\r\n two \r\n",
+                    ":4: the measure count must be a whole number, this line holds \" two \""},
         MessageCase{"CountOutOfRange", runQuorl2Html, "S\r\nC\r\nP\r\n 40000 \r\n",
                     ":4: the measure count must lie between -32768 and 32766, this line holds 40000"},
         MessageCase{"MeasureLineTooShort", runQuorl2Html, "S\r\nC\r\nP\r\n 2 \r\n1234000000000000\r\n12340\r\n",
                     ":6: a measure line needs 16 digits, this one has 5"},
         MessageCase{"MeasureLineNotDigits", runQuorl2Html, "S\r\nC\r\nP\r\n 1 \r\n12x4000000000000\r\n",
                     ":5: a measure line must begin with 16 digits 0 to 9, character 3 is \"x\""},
-        MessageCase{"NotShiftJis", runQuorl2Html, "S\r\nC\x80\r\nP\r\n 0 \r\n", ":2: this line holds bytes that are not Shift_JIS (code page 932) text"},
+        MessageCase{"NotShiftJis", runQuorl2Html, "S\r\nC\x80\r\nP\r\n 0 \r\n",
+                    ":2: this line holds bytes that are not Shift_JIS (code page 932) text"},
         MessageCase{"SavedAsUtf8", runQuorl2Html, "髙橋の曲\r\nｷｬﾗ\r\nパート\r\n 0 \r\n",
                     ":1: this line holds bytes that are not Shift_JIS (code page 932) text; the file looks like UTF-8: convert it with "
                     "iconv -f UTF-8 -t CP932"},
-        MessageCase{"NotAPage", runHtml2Quorl, "S\r\nC\r\nP\r\n 0 \r\n", ": this is not a chart page: no line begins with 曲： (the info block)"},
-        MessageCase{"PageWithoutItsTable", runHtml2Quorl, "\x8B\xC8\x81\x46S<BR>\x83\x4C\x83\x83\x83\x89\x81\x46" "C<BR>\x83\x70\x81\x5B\x83\x67\x81\x46P<BR><BR>\r\n",
+        MessageCase{"NotAPage", runHtml2Quorl, "S\r\nC\r\nP\r\n 0 \r\n",
+                    ": this is not a chart page: no line begins with 曲： (the info block)"},
+        MessageCase{"PageWithoutItsTable", runHtml2Quorl,
+                    "\x8B\xC8\x81\x46S<BR>\x83\x4C\x83\x83\x83\x89\x81\x46"
+                    "C<BR>\x83\x70\x81\x5B\x83\x67\x81\x46P<BR><BR>\r\n",
                     ":2: the page ends where it should have the chart's table after the info block"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -63,25 +63,25 @@ TEST_P(Html2QuorlFailure, SaysWhyInOneLineAndWritesNoChartFile)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, Html2QuorlFailure,
-    ::testing::Values(
-        FailureCase{"MissingPage", "", "chart.txt", "page.html: cannot open the file: no such file or folder"},
-        FailureCase{"AChartFileForAPage", "S\r\nC\r\nP\r\n 2 \r\n", "chart.txt",
-                    "page.html: this is not a chart page: no line begins with 曲： (the info block)"},
-        // A download that broke off inside a line.
-        FailureCase{"APageCutShort", joinCrLf(workedExamplePageLines()).substr(0, 1500), "chart.txt",
-                    "page.html:30: measure 1 is cut short: the page ends inside its step 13"},
-        // The same words as Save's for a text the chart file cannot hold.
-        FailureCase{"ATextBeyondShiftJis", pageWithTexts({"🎵", "C", "P"}), "chart.txt",
-                    "page.html: the song title holds the character U+1F3B5 \"🎵\", which a Shift_JIS chart file cannot hold"},
-        FailureCase{"ATextWithALineEnd", pageWithTexts({"S", "a\r\nb", "P"}), "chart.txt",
-                    "page.html: the character holds a line end, which a chart file cannot hold"},
-        FailureCase{"ChartFolderMissing", joinCrLf(workedExamplePageLines()), "missing/chart.txt",
-                    "missing/chart.txt: cannot create a file in the folder {dir}/missing: no such file or folder"}),
+    ::testing::Values(FailureCase{"MissingPage", "", "chart.txt", "page.html: cannot open the file: no such file or folder"},
+                      FailureCase{"AChartFileForAPage", "S\r\nC\r\nP\r\n 2 \r\n", "chart.txt",
+                                  "page.html: this is not a chart page: no line begins with 曲： (the info block)"},
+                      // A download that broke off inside a line.
+                      FailureCase{"APageCutShort", joinCrLf(workedExamplePageLines()).substr(0, 1500), "chart.txt",
+                                  "page.html:30: measure 1 is cut short: the page ends inside its step 13"},
+                      // The same words as Save's for a text the chart file cannot hold.
+                      FailureCase{"ATextBeyondShiftJis", pageWithTexts({"🎵", "C", "P"}), "chart.txt",
+                                  "page.html: the song title holds the character U+1F3B5 \"🎵\", which a Shift_JIS chart file cannot hold"},
+                      FailureCase{"ATextWithALineEnd", pageWithTexts({"S", "a\r\nb", "P"}), "chart.txt",
+                                  "page.html: the character holds a line end, which a chart file cannot hold"},
+                      FailureCase{"ChartFolderMissing", joinCrLf(workedExamplePageLines()), "missing/chart.txt",
+                                  "missing/chart.txt: cannot create a file in the folder {dir}/missing: no such file or folder"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Html2Quorl, HelpSaysWhatBecomesOfValuesThePageCannotDraw)
 {
-    EXPECT_NE(html2quorl({"--help"}).out.find("Steps of values 5 to 9, which a page draws as empty\nsteps, come back as 0."), std::string::npos);
+    EXPECT_NE(html2quorl({"--help"}).out.find("Steps of values 5 to 9,\nwhich a page draws as empty steps, come back as 0."),
+              std::string::npos);
 }
 
 }  // namespace

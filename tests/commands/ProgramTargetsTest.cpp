@@ -39,8 +39,10 @@ struct Program {
     friend void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
 };
 
-const Program kQuorl2Html{"quorl2html", testing::programPath("QUORL2HTML_PROGRAM", QUORL2HTML_PROGRAM), kChartFile, pageOfChartFile(kChartFile)};
-const Program kHtml2Quorl{"html2quorl", testing::programPath("HTML2QUORL_PROGRAM", HTML2QUORL_PROGRAM), pageOfChartFile(kChartFile), kChartFile};
+const Program kQuorl2Html{"quorl2html", testing::programPath("QUORL2HTML_PROGRAM", QUORL2HTML_PROGRAM), kChartFile,
+                          pageOfChartFile(kChartFile)};
+const Program kHtml2Quorl{"html2quorl", testing::programPath("HTML2QUORL_PROGRAM", HTML2QUORL_PROGRAM), pageOfChartFile(kChartFile),
+                          kChartFile};
 
 // Reads a named pipe to its end in a thread of its own, as the next command of a pipeline.
 class PipeReader {
@@ -198,7 +200,8 @@ TEST_P(ProgramWriteTarget, WritesOrRefusesAsAShellUserExpects)
     ::chmod((scene.dir / "out").c_str(), 0700);
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, ProgramWriteTarget, ::testing::Combine(::testing::Values(kQuorl2Html, kHtml2Quorl), ::testing::ValuesIn(kTargets)),
+INSTANTIATE_TEST_SUITE_P(Targets, ProgramWriteTarget,
+                         ::testing::Combine(::testing::Values(kQuorl2Html, kHtml2Quorl), ::testing::ValuesIn(kTargets)),
                          [](const auto& info) { return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name; });
 
 // html2quorl p.html - | quorl2html - -: the page comes back byte for byte.

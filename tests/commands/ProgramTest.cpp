@@ -55,10 +55,10 @@ TEST_P(Quorl2HtmlOnNotAChartFile, RefusesItAndWritesNoPage)
 
 // A device is read as a stream and refused past the size limit; a named pipe is read as well,
 // and waits for its writer as cat does (the table of the built programs has one).
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, Quorl2HtmlOnNotAChartFile,
-    ::testing::Values(testing::notChartFiles()[0], testing::notChartFiles()[2], testing::notChartFiles()[3], testing::notChartFiles()[4]),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, Quorl2HtmlOnNotAChartFile,
+                         ::testing::Values(testing::notChartFiles()[0], testing::notChartFiles()[2], testing::notChartFiles()[3],
+                                           testing::notChartFiles()[4]),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Quorl2HtmlProgram, RefusesAnEndlessPipeOnceItHasGivenSixteenMebibytes)
 {
@@ -147,7 +147,8 @@ TEST(Html2QuorlProgram, GivesBackTheChartFileThatQuorl2HtmlTurnedIntoAPage)
         for (int measure = 0; measure < length; ++measure)
             for (int step = 0; step < kStepsPerMeasure; ++step)
                 chart.NoteGrid.set(measure, step, static_cast<StepValue>(std::uniform_int_distribution(0, 4)(random)));
-        ASSERT_TRUE(WriteChartFile(dir / "chart.txt", chart, {testing::randomText(random), testing::randomText(random), testing::randomText(random)}));
+        ASSERT_TRUE(WriteChartFile(dir / "chart.txt", chart,
+                                   {testing::randomText(random), testing::randomText(random), testing::randomText(random)}));
 
         ASSERT_EQ(testing::runProgram(kQuorl2Html, {(dir / "chart.txt").string(), (dir / "page.html").string()}).status, 0);
         const testing::ProgramRun toFile = testing::runProgram(kHtml2Quorl, {(dir / "page.html").string(), (dir / "back.txt").string()});

@@ -173,8 +173,8 @@ TEST(Quorl2Html, WarnsOfTextsThatLookLikeUtf8)
 
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "quorl2html: " + testing::utf8(dir / "utf8.txt") +
-                           ": warning: the texts read as Shift_JIS but look like UTF-8; if the file was saved as UTF-8, convert it with "
-                           "iconv -f UTF-8 -t CP932\n");
+                           ": warning: the song title, character and part read as Shift_JIS but look like UTF-8; if the file was "
+                           "saved as UTF-8, convert it with iconv -f UTF-8 -t CP932\n");
     EXPECT_TRUE(fs::exists(dir / "page.html"));
 }
 
@@ -208,14 +208,14 @@ TEST_P(FolderOption, NamesTheFolderEveryFormGives)
     EXPECT_EQ(readBytes(dir / GetParam().folder / "chart.html"), kPage);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, FolderOption,
-    ::testing::Values(FolderOptionCase{"Short", {"-d", "{dir}/pages"}, "pages"}, FolderOptionCase{"ShortJoined", {"-d{dir}/pages"}, "pages"},
-                      FolderOptionCase{"ShortJoinedWithAnEqualsSign", {"-d{dir}/out=1"}, "out=1"},
-                      FolderOptionCase{"Long", {"--output-dir", "{dir}/pages"}, "pages"},
-                      FolderOptionCase{"LongWithAnEqualsSign", {"--output-dir={dir}/pages"}, "pages"},
-                      FolderOptionCase{"LongWithTwoEqualsSigns", {"--output-dir={dir}/out=1"}, "out=1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Forms, FolderOption,
+                         ::testing::Values(FolderOptionCase{"Short", {"-d", "{dir}/pages"}, "pages"},
+                                           FolderOptionCase{"ShortJoined", {"-d{dir}/pages"}, "pages"},
+                                           FolderOptionCase{"ShortJoinedWithAnEqualsSign", {"-d{dir}/out=1"}, "out=1"},
+                                           FolderOptionCase{"Long", {"--output-dir", "{dir}/pages"}, "pages"},
+                                           FolderOptionCase{"LongWithAnEqualsSign", {"--output-dir={dir}/pages"}, "pages"},
+                                           FolderOptionCase{"LongWithTwoEqualsSigns", {"--output-dir={dir}/out=1"}, "out=1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Several charts into a folder, each on its own: a bad one is named, the others are written.
 TEST(Quorl2Html, ConvertsEachChartIntoAFolderAndGoesOnPastABadOne)
@@ -237,7 +237,8 @@ TEST(Quorl2Html, ConvertsEachChartIntoAFolderAndGoesOnPastABadOne)
         const CommandRun run = quorl2html(arguments);
 
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, "quorl2html: " + testing::utf8(dir / "charts" / "bad.txt") + ":5: a measure line needs 16 digits, this one has 2\n");
+        EXPECT_EQ(run.err,
+                  "quorl2html: " + testing::utf8(dir / "charts" / "bad.txt") + ":5: a measure line needs 16 digits, this one has 2\n");
         EXPECT_EQ(readBytes(dir / "pages" / "one.html"), kPage);
         EXPECT_EQ(readBytes(dir / "pages" / "三.html"), pageOfChartFile(third));
         EXPECT_FALSE(fs::exists(dir / "pages" / "bad.html"));

@@ -48,7 +48,9 @@ protected:
 
     Snapshot snapshot() const
     {
-        Snapshot s{chart(), label("lblNow"), label("lblMax"), textBox("txtSong")->text(), textBox("txtChara")->text(), textBox("txtPart")->text(), {}, marker(0)->y()};
+        Snapshot s{
+            chart(), label("lblNow"), label("lblMax"), textBox("txtSong")->text(), textBox("txtChara")->text(), textBox("txtPart")->text(),
+            {},      marker(0)->y()};
         for (int r = 0; r < kPageRows; ++r)
             s.rows.push_back(row(r)->picture().cacheKey());
         return s;
@@ -170,10 +172,26 @@ QString answerIn(const TempDir& t, const std::filesystem::path& path)
 std::vector<GiveUpCase> giveUpCases()
 {
     return {
-        GiveUpCase{"OpenCancelled", "cmdOpen", [](ScriptedDialogs& d, const TempDir&) { d.answerCancel(); return true; }},
-        GiveUpCase{"OpenEmptyName", "cmdOpen", [](ScriptedDialogs& d, const TempDir&) { d.answer(""); return true; }},
-        GiveUpCase{"OpenMissingFile", "cmdOpen", [](ScriptedDialogs& d, const TempDir& t) { d.answer(answerIn(t, "missing.txt")); return true; }},
-        GiveUpCase{"OpenFolder", "cmdOpen", [](ScriptedDialogs& d, const TempDir& t) { d.answer(answerIn(t, "folder")); return true; }},
+        GiveUpCase{"OpenCancelled", "cmdOpen",
+                   [](ScriptedDialogs& d, const TempDir&) {
+                       d.answerCancel();
+                       return true;
+                   }},
+        GiveUpCase{"OpenEmptyName", "cmdOpen",
+                   [](ScriptedDialogs& d, const TempDir&) {
+                       d.answer("");
+                       return true;
+                   }},
+        GiveUpCase{"OpenMissingFile", "cmdOpen",
+                   [](ScriptedDialogs& d, const TempDir& t) {
+                       d.answer(answerIn(t, "missing.txt"));
+                       return true;
+                   }},
+        GiveUpCase{"OpenFolder", "cmdOpen",
+                   [](ScriptedDialogs& d, const TempDir& t) {
+                       d.answer(answerIn(t, "folder"));
+                       return true;
+                   }},
 #ifndef _WIN32
         // No ordinary file there either: nothing is opened, so nothing can block or run on.
         GiveUpCase{"OpenDevice", "cmdOpen",
@@ -183,20 +201,41 @@ std::vector<GiveUpCase> giveUpCases()
                        return !zero.empty();
                    }},
         GiveUpCase{"OpenNamedPipe", "cmdOpen",
-                   [](ScriptedDialogs& d, const TempDir& t) { d.answer(QString::fromStdString(makeNamedPipe(t / "folder" / "pipe.txt").string())); return true; }},
+                   [](ScriptedDialogs& d, const TempDir& t) {
+                       d.answer(QString::fromStdString(makeNamedPipe(t / "folder" / "pipe.txt").string()));
+                       return true;
+                   }},
         GiveUpCase{"OpenSocket", "cmdOpen",
-                   [](ScriptedDialogs& d, const TempDir& t) { d.answer(QString::fromStdString(makeSocketFile(t / "folder" / "socket.txt").string())); return true; }},
+                   [](ScriptedDialogs& d, const TempDir& t) {
+                       d.answer(QString::fromStdString(makeSocketFile(t / "folder" / "socket.txt").string()));
+                       return true;
+                   }},
 #endif
-        GiveUpCase{"SaveCancelled", "cmdSave", [](ScriptedDialogs& d, const TempDir&) { d.answerCancel(); return true; }},
-        GiveUpCase{"SaveEmptyName", "cmdSave", [](ScriptedDialogs& d, const TempDir&) { d.answer(""); return true; }},
-        GiveUpCase{"HtmlCancelled", "cmdHTML", [](ScriptedDialogs& d, const TempDir&) { d.answerCancel(); return true; }},
-        GiveUpCase{"HtmlEmptyName", "cmdHTML", [](ScriptedDialogs& d, const TempDir&) { d.answer(""); return true; }},
+        GiveUpCase{"SaveCancelled", "cmdSave",
+                   [](ScriptedDialogs& d, const TempDir&) {
+                       d.answerCancel();
+                       return true;
+                   }},
+        GiveUpCase{"SaveEmptyName", "cmdSave",
+                   [](ScriptedDialogs& d, const TempDir&) {
+                       d.answer("");
+                       return true;
+                   }},
+        GiveUpCase{"HtmlCancelled", "cmdHTML",
+                   [](ScriptedDialogs& d, const TempDir&) {
+                       d.answerCancel();
+                       return true;
+                   }},
+        GiveUpCase{"HtmlEmptyName", "cmdHTML",
+                   [](ScriptedDialogs& d, const TempDir&) {
+                       d.answer("");
+                       return true;
+                   }},
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, GivingUp, ::testing::ValuesIn(giveUpCases()),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Commands, GivingUp, ::testing::ValuesIn(giveUpCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileCommands, TheSaveDialogOpensWithTheLastNameUsed)
 {
@@ -237,7 +276,8 @@ TEST_F(FileCommands, ARefusedOpenSaysWhyOnceAndLosesNothing)
 
     ASSERT_EQ(dialogs.errors.size(), 1);
     EXPECT_TRUE(dialogs.errors[0].contains(path("refused.txt"))) << dialogs.errors[0].toStdString();
-    EXPECT_TRUE(dialogs.errors[0].endsWith("\n\nLine 6: a measure line needs 16 digits, this one has 12")) << dialogs.errors[0].toStdString();
+    EXPECT_TRUE(dialogs.errors[0].endsWith("\n\nLine 6: a measure line needs 16 digits, this one has 12"))
+        << dialogs.errors[0].toStdString();
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(form->fileDialogName(), path("kept.txt"));
     expectKeysEditTheChart();

@@ -35,8 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"RussianZ", 0x044F, Qt::NoModifier, 52, 90}, KeyCase{"RussianC", 0x0441, Qt::NoModifier, 54, 67},
                       KeyCase{"RussianB", 0x0438, Qt::NoModifier, 56, 66}, KeyCase{"GreekC", 0x03C8, Qt::ShiftModifier, 54, 67},
                       // A Latin letter counts as itself wherever it stands (AZERTY's W in Z's place).
-                      KeyCase{"AzertyW", Qt::Key_W, Qt::NoModifier, 52, 87},
-                      KeyCase{"RussianAInAsPlace", 0x0444, Qt::NoModifier, 38, 0}),
+                      KeyCase{"AzertyW", Qt::Key_W, Qt::NoModifier, 52, 87}, KeyCase{"RussianAInAsPlace", 0x0444, Qt::NoModifier, 38, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 #endif
 
@@ -51,8 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // Num Lock off: the pad's 4 is an arrow, as it is on Windows.
                       KeyCase{"NumpadLeftWithoutNumLock", Qt::Key_Left, Qt::KeypadModifier, 0, 37},
                       KeyCase{"ShiftOneOffscreen", Qt::Key_Exclam, Qt::ShiftModifier, 0, 0},
-                      KeyCase{"Enter", Qt::Key_Return, Qt::NoModifier, 36, 0}, KeyCase{"PageDown", Qt::Key_PageDown, Qt::NoModifier, 117, 0},
-                      KeyCase{"Tab", Qt::Key_Tab, Qt::NoModifier, 23, 0}, KeyCase{"RussianWithoutAPlace", 0x044F, Qt::NoModifier, 0, 0}),
+                      KeyCase{"Enter", Qt::Key_Return, Qt::NoModifier, 36, 0},
+                      KeyCase{"PageDown", Qt::Key_PageDown, Qt::NoModifier, 117, 0}, KeyCase{"Tab", Qt::Key_Tab, Qt::NoModifier, 23, 0},
+                      KeyCase{"RussianWithoutAPlace", 0x044F, Qt::NoModifier, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShiftMask, HasABitForEachModifier)

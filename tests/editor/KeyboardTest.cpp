@@ -78,8 +78,9 @@ TEST_P(OtherKey, ChangesNothing)
     EXPECT_EQ(label("lblMax"), "7");
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, OtherKey, ::testing::Values(Qt::Key_5, Qt::Key_9, Qt::Key_A, Qt::Key_N, Qt::Key_Return, Qt::Key_PageDown,
-                                                          Qt::Key_Space, Qt::Key_F1, Qt::Key_Escape));
+INSTANTIATE_TEST_SUITE_P(Keys, OtherKey,
+                         ::testing::Values(Qt::Key_5, Qt::Key_9, Qt::Key_A, Qt::Key_N, Qt::Key_Return, Qt::Key_PageDown, Qt::Key_Space,
+                                           Qt::Key_F1, Qt::Key_Escape));
 
 TEST_F(Keyboard, ThirtyTwoStepsFillThePageAndGrowTheChartByTwoMeasures)
 {

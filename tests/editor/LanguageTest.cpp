@@ -41,11 +41,15 @@ TEST_P(WindowLanguage, SaysWhyOpenAndSaveFailedInTheUsersLanguage)
 
     ASSERT_EQ(dialogs.errors.size(), 2);
     if (GetParam().japanese) {
-        EXPECT_EQ(dialogs.errors[0], "譜面 " + path("bad.txt") + " を開けませんでした。\n\n6 行目: 小節の行には数字が 16 桁必要ですが、この行は 12 桁です");
-        EXPECT_EQ(dialogs.errors[1], "譜面を " + path("song.txt") +
-                                         " に保存できませんでした。\n\n曲名に文字 U+1F3B5 \"🎵\" があります。この文字は Shift_JIS の譜面ファイルに書けません");
+        EXPECT_EQ(dialogs.errors[0], "譜面「" + path("bad.txt") +
+                                         "」を開けませんでした。\n\n6 行目: 小節の行には数字が 16 桁必要ですが、この行は 12 桁です。");
+        EXPECT_EQ(
+            dialogs.errors[1],
+            "譜面を「" + path("song.txt") +
+                "」に保存できませんでした。\n\n曲名に文字 U+1F3B5「🎵」があります。この文字は Shift_JIS の譜面ファイルに保存できません。");
     } else {
-        EXPECT_EQ(dialogs.errors[0], "Cannot open the chart " + path("bad.txt") + "\n\nLine 6: a measure line needs 16 digits, this one has 12");
+        EXPECT_EQ(dialogs.errors[0],
+                  "Cannot open the chart " + path("bad.txt") + "\n\nLine 6: a measure line needs 16 digits, this one has 12");
         EXPECT_EQ(dialogs.errors[1], "Cannot save the chart to " + path("song.txt") +
                                          "\n\nthe song title holds the character U+1F3B5 \"🎵\", which a Shift_JIS chart file cannot hold");
     }
@@ -63,12 +67,12 @@ TEST_P(WindowLanguage, GivesQtsOwnTextsInTheUsersLanguageAndKeepsTheCaptions)
     EXPECT_EQ(button("cmdHTML")->text(), "&HTML");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Locales, WindowLanguage,
-    ::testing::Values(LanguageCase{"Japanese", {"ja-JP"}, true}, LanguageCase{"JapaneseAfterALanguageWithoutCatalogue", {"fr-FR", "ja"}, true},
-                      LanguageCase{"C", {"C"}, false}, LanguageCase{"French", {"fr-FR", "fr"}, false},
-                      LanguageCase{"EnglishBeforeJapanese", {"en-GB", "ja-JP"}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Locales, WindowLanguage,
+                         ::testing::Values(LanguageCase{"Japanese", {"ja-JP"}, true},
+                                           LanguageCase{"JapaneseAfterALanguageWithoutCatalogue", {"fr-FR", "ja"}, true},
+                                           LanguageCase{"C", {"C"}, false}, LanguageCase{"French", {"fr-FR", "fr"}, false},
+                                           LanguageCase{"EnglishBeforeJapanese", {"en-GB", "ja-JP"}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quorl::testing

@@ -43,14 +43,15 @@ TEST_P(ClickOnARow, SetsOrClearsTheStep)
 
 // What the window hands the rule: the button, and the position as the event gives it,
 // fractions included (every lane boundary is in the lanes' own table).
-INSTANTIATE_TEST_SUITE_P(
-    Clicks, ClickOnARow,
-    ::testing::Values(ClickCase{"LeftAt38AndAHalf", 0, Qt::LeftButton, 38.5f, 0}, ClickCase{"LeftAt75AndAHalf", 0, Qt::LeftButton, 75.5f, 3},
-                      ClickCase{"LeftAt112", 0, Qt::LeftButton, 112, 3}, ClickCase{"LeftOnTheLaneItHoldsClearsIt", 2, Qt::LeftButton, 50, 0},
-                      ClickCase{"RightClearsWhereverItLands", 4, Qt::RightButton, 10, 0},
-                      ClickCase{"MiddleActsAsLeft", 0, Qt::MiddleButton, 140, 4},
-                      ClickCase{"BackButtonActsAsLeft", 0, Qt::BackButton, 60, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Clicks, ClickOnARow,
+                         ::testing::Values(ClickCase{"LeftAt38AndAHalf", 0, Qt::LeftButton, 38.5f, 0},
+                                           ClickCase{"LeftAt75AndAHalf", 0, Qt::LeftButton, 75.5f, 3},
+                                           ClickCase{"LeftAt112", 0, Qt::LeftButton, 112, 3},
+                                           ClickCase{"LeftOnTheLaneItHoldsClearsIt", 2, Qt::LeftButton, 50, 0},
+                                           ClickCase{"RightClearsWhereverItLands", 4, Qt::RightButton, 10, 0},
+                                           ClickCase{"MiddleActsAsLeft", 0, Qt::MiddleButton, 140, 4},
+                                           ClickCase{"BackButtonActsAsLeft", 0, Qt::BackButton, 60, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Mouse, TwoClicksOnALaneSetAndClearTheStep)
 {

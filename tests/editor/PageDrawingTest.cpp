@@ -23,7 +23,7 @@ TEST_F(PageDrawing, LeavesNoSeamBetweenRowsBarsAndMarkers)
 {
     const QImage image = shot();
     const QRgb background = form->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
-    const int top = static_cast<int>(std::ceil(23 * scale()));      // the top bar's top
+    const int top = static_cast<int>(std::ceil(23 * scale()));       // the top bar's top
     const int bottom = static_cast<int>(std::floor(520 * scale()));  // the bottom bar's foot
     std::vector<int> seams;
     for (int y = top; y < bottom; ++y) {

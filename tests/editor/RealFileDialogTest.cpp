@@ -139,7 +139,8 @@ TEST_F(RealFileDialog, SpeaksJapaneseUnderAJapaneseLocale)
 
     EXPECT_EQ(open.title, "開く");
     EXPECT_EQ(save.title, "名前を付けて保存");
-    EXPECT_EQ(open.filterDescriptions, (QStringList{"テキストファイル(*.txt)", "すべてのファイル(*.*)"})) << "the filters are the program's own";
+    EXPECT_EQ(open.filterDescriptions, (QStringList{"テキストファイル(*.txt)", "すべてのファイル(*.*)"}))
+        << "the filters are the program's own";
 }
 
 }  // namespace

@@ -75,11 +75,12 @@ TEST_F(Soak, KeepsEveryRuleThroughRandomEvents)
     const auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
     const auto pick = [&](const auto& items) { return items[random() % items.size()]; };
 
-    const std::vector<Qt::Key> tableKeys = {Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_B, Qt::Key_Z, Qt::Key_X,
-                                            Qt::Key_C, Qt::Key_V, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
-    const std::vector<Qt::Key> otherKeys = {Qt::Key_5, Qt::Key_9, Qt::Key_A, Qt::Key_Q, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return,
-                                            Qt::Key_Space, Qt::Key_Escape, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_Delete, Qt::Key_F1,
-                                            Qt::Key_Backspace, Qt::Key_Exclam, Qt::Key_O, Qt::Key_S, Qt::Key_H};
+    const std::vector<Qt::Key> tableKeys = {Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_3,    Qt::Key_4,     Qt::Key_B,  Qt::Key_Z,
+                                            Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+    const std::vector<Qt::Key> otherKeys = {Qt::Key_5,       Qt::Key_9,      Qt::Key_A,     Qt::Key_Q,         Qt::Key_Tab,
+                                            Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape,    Qt::Key_PageDown,
+                                            Qt::Key_Home,    Qt::Key_Delete, Qt::Key_F1,    Qt::Key_Backspace, Qt::Key_Exclam,
+                                            Qt::Key_O,       Qt::Key_S,      Qt::Key_H};
     const std::vector<Qt::MouseButton> buttons = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton};
     const std::vector<const char*> smallButtons = {"cmdBack", "cmdNext", "cmdBackM", "cmdNextM"};
     const std::vector<const char*> textBoxes = {"txtSong", "txtChara", "txtPart"};

@@ -42,14 +42,18 @@ TEST_F(StartedWindow, HasItsCaptionSizeAndControlsInPlace)
         QString caption;
     };
     const Place places[] = {
-        {"picBar0", {0, 23, 180, 6}, {}},          {"picBar1", {0, 268, 180, 6}, {}},          {"picBar2", {0, 514, 180, 6}, {}},
-        {"picF0", {14, 28, 150, 15}, {}},          {"picF15", {14, 253, 150, 15}, {}},         {"picF16", {14, 274, 150, 15}, {}},
-        {"picF31", {14, 499, 150, 15}, {}},        {"Label1_2", {236, 20, 49, 21}, "Song:"},   {"txtSong", {288, 24, 141, 18}, {}},
-        {"Label1_3", {196, 44, 89, 21}, "Charactor:"}, {"txtChara", {288, 48, 141, 18}, {}},   {"Label1_4", {240, 68, 45, 21}, "Part:"},
-        {"txtPart", {288, 72, 141, 18}, {}},       {"Label1_0", {196, 116, 41, 21}, "Now:"},   {"cmdBack", {240, 116, 21, 21}, "<"},
-        {"lblNow", {264, 116, 37, 17}, "1"},       {"cmdNext", {304, 116, 21, 21}, ">"},       {"Label1_1", {196, 152, 41, 21}, "Max:"},
-        {"cmdBackM", {240, 152, 21, 21}, "<"},     {"lblMax", {264, 152, 37, 17}, "3"},        {"cmdNextM", {304, 152, 21, 21}, ">"},
-        {"cmdOpen", {188, 192, 73, 21}, "&Open"},  {"cmdSave", {268, 192, 73, 21}, "&Save"},   {"cmdHTML", {348, 192, 73, 21}, "&HTML"},
+        {"picBar0", {0, 23, 180, 6}, {}},         {"picBar1", {0, 268, 180, 6}, {}},
+        {"picBar2", {0, 514, 180, 6}, {}},        {"picF0", {14, 28, 150, 15}, {}},
+        {"picF15", {14, 253, 150, 15}, {}},       {"picF16", {14, 274, 150, 15}, {}},
+        {"picF31", {14, 499, 150, 15}, {}},       {"Label1_2", {236, 20, 49, 21}, "Song:"},
+        {"txtSong", {288, 24, 141, 18}, {}},      {"Label1_3", {196, 44, 89, 21}, "Charactor:"},
+        {"txtChara", {288, 48, 141, 18}, {}},     {"Label1_4", {240, 68, 45, 21}, "Part:"},
+        {"txtPart", {288, 72, 141, 18}, {}},      {"Label1_0", {196, 116, 41, 21}, "Now:"},
+        {"cmdBack", {240, 116, 21, 21}, "<"},     {"lblNow", {264, 116, 37, 17}, "1"},
+        {"cmdNext", {304, 116, 21, 21}, ">"},     {"Label1_1", {196, 152, 41, 21}, "Max:"},
+        {"cmdBackM", {240, 152, 21, 21}, "<"},    {"lblMax", {264, 152, 37, 17}, "3"},
+        {"cmdNextM", {304, 152, 21, 21}, ">"},    {"cmdOpen", {188, 192, 73, 21}, "&Open"},
+        {"cmdSave", {268, 192, 73, 21}, "&Save"}, {"cmdHTML", {348, 192, 73, 21}, "&HTML"},
     };
     for (const Place& place : places) {
         SCOPED_TRACE(place.name);
@@ -72,14 +76,27 @@ TEST_F(StartedWindow, HasItsCaptionSizeAndControlsInPlace)
 TEST_F(StartedWindow, WalksTheTabOrder)
 {
     QStringList expected;
-    expected << "picF0" << "picBar0";
+    expected << "picF0"
+             << "picBar0";
     for (int r = 1; r <= 15; ++r)
         expected << QStringLiteral("picF%1").arg(r);
     expected << "picBar1";
     for (int r = 16; r <= 31; ++r)
         expected << QStringLiteral("picF%1").arg(r);
-    expected << "picBar2" << "cmdBack" << "cmdNext" << "cmdNextM" << "cmdBackM" << "txtSong" << "txtChara" << "txtPart" << "cmdOpen"
-             << "cmdSave" << "picKN0" << "picKN1" << "cmdHTML" << "picF0";
+    expected << "picBar2"
+             << "cmdBack"
+             << "cmdNext"
+             << "cmdNextM"
+             << "cmdBackM"
+             << "txtSong"
+             << "txtChara"
+             << "txtPart"
+             << "cmdOpen"
+             << "cmdSave"
+             << "picKN0"
+             << "picKN1"
+             << "cmdHTML"
+             << "picF0";
 
     QStringList walked;
     walked << focused()->objectName();
@@ -129,16 +146,21 @@ TEST(PagePictures, ReplacesEveryUnusableFileWithABuiltInPictureOfItsSize)
 
     const LoadedPictures loaded = loadPagePictures(QString::fromStdString(folder.path().string()));
 
-    ASSERT_EQ(loaded.warnings.size(), 5) << loaded.warnings.join("\n").toStdString();
-    EXPECT_TRUE(loaded.warnings[0].contains("1.bmp") && loaded.warnings[0].contains("100 × 15 pixels, not 150 × 15"));
-    EXPECT_TRUE(loaded.warnings[1].contains("2.bmp"));
-    EXPECT_TRUE(loaded.warnings[2].contains("3.bmp"));
-    EXPECT_TRUE(loaded.warnings[3].contains("4.bmp"));
-    EXPECT_TRUE(loaded.warnings[4].contains("bar.bmp") && loaded.warnings[4].contains("not 180 × 6"));
+    ASSERT_EQ(loaded.problems.size(), 5);
+    const auto named = [&](int i, const char* name) { return loaded.problems[i].path.endsWith(QLatin1String(name)); };
+    EXPECT_TRUE(named(0, "1.bmp") && loaded.problems[0].readError.isEmpty());
+    EXPECT_EQ(loaded.problems[0].size, QSize(100, 15));
+    EXPECT_EQ(loaded.problems[0].expected, QSize(150, 15));
+    EXPECT_TRUE(named(1, "2.bmp") && !loaded.problems[1].readError.isEmpty()) << "unreadable, with the reader's reason";
+    EXPECT_TRUE(named(2, "3.bmp") && !loaded.problems[2].readError.isEmpty()) << "missing";
+    EXPECT_TRUE(named(3, "4.bmp"));
+    EXPECT_TRUE(named(4, "bar.bmp"));
+    EXPECT_EQ(loaded.problems[4].expected, QSize(180, 6));
     for (const QPixmap& tile : loaded.pictures.picBase)
         EXPECT_EQ(tile.size(), QSize(150, 15));
     EXPECT_EQ(loaded.pictures.bar.size(), QSize(180, 6));
-    EXPECT_EQ(loaded.pictures.picBase[0].toImage(), QImage(built.filePath("0.bmp")).convertToFormat(loaded.pictures.picBase[0].toImage().format()));
+    EXPECT_EQ(loaded.pictures.picBase[0].toImage(),
+              QImage(built.filePath("0.bmp")).convertToFormat(loaded.pictures.picBase[0].toImage().format()));
 }
 
 }  // namespace
