@@ -18,17 +18,17 @@ namespace quorl {
 // else keeps the system's own code and words.
 enum class SystemReason : std::uint8_t {
     Other,
-    NotFound,            // no such file or folder
-    AccessDenied,        // permissions
+    NotFound,      // no such file or folder
+    AccessDenied,  // permissions
     ReadOnlyFileSystem,
-    DiskFull,            // no space, or the user's quota is used up
-    FileTooLarge,        // past a limit on the size of a file
+    DiskFull,      // no space, or the user's quota is used up
+    FileTooLarge,  // past a limit on the size of a file
     NameTooLong,
-    NotAFolder,          // a part of the path is a file
+    NotAFolder,  // a part of the path is a file
     IsAFolder,
-    TooManyLinks,        // symbolic links in a loop, or too many of them
-    InUse,               // another program holds the file (a sharing violation on Windows)
-    InputOutput,         // the device failed
+    TooManyLinks,  // symbolic links in a loop, or too many of them
+    InUse,         // another program holds the file (a sharing violation on Windows)
+    InputOutput,   // the device failed
 };
 
 struct SystemError {
@@ -47,8 +47,8 @@ enum class TextField : std::uint8_t { Song, Character, Part };
 
 // The lines of a chart page that its reader looks for, to say which one it missed.
 enum class PageElement : std::uint8_t {
-    TableStart,                 // the chart's table after the info block
-    ClosingLine,                // the closing line of the table
+    TableStart,   // the chart's table after the info block
+    ClosingLine,  // the closing line of the table
     FooterLine,
     SpacerRowOrClosingLine,     // the spacer row of a measure, or the closing line
     SpacerRowOrColumnEnd,       // ... or the spacer row that closes the column
@@ -243,20 +243,22 @@ struct NotAStepRow {
 
 }  // namespace errors
 
-using ErrorData = std::variant<
-    errors::FileNameEmpty, errors::FileNameInvalid, errors::NotAnOrdinaryFile, errors::FileTooLarge, errors::InputTooLarge,
-    errors::CannotOpen, errors::CannotRead, errors::CannotCreate, errors::CannotWrite, errors::CannotWriteToDisk,
-    errors::CannotSetPermissions, errors::CannotReplace, errors::ReplaceUnfinished, errors::WriteProtected,
-    errors::RewriteInPlaceFailed, errors::FolderNotFlushed, errors::OutputIsInput, errors::OutputIsAChart, errors::OutputIsAPage,
-    errors::TextsLookLikeUtf8, errors::TooFewLines, errors::TooManyMeasureLines, errors::NotShiftJis, errors::CountNotANumber,
-    errors::CountOutOfRange, errors::MeasureLineTooShort, errors::MeasureLineNotDigits, errors::TextHoldsLineEnd,
-    errors::TextNotShiftJis, errors::NotAChartPage, errors::InfoBlockMalformed, errors::PageLineExpected,
-    errors::NothingAfterFooter, errors::PageTooManyMeasures, errors::MeasureCutShort, errors::MeasureEndsInsideStep,
-    errors::NotAStepRow>;
+using ErrorData = std::variant<errors::FileNameEmpty, errors::FileNameInvalid, errors::NotAnOrdinaryFile, errors::FileTooLarge,
+                               errors::InputTooLarge, errors::CannotOpen, errors::CannotRead, errors::CannotCreate, errors::CannotWrite,
+                               errors::CannotWriteToDisk, errors::CannotSetPermissions, errors::CannotReplace, errors::ReplaceUnfinished,
+                               errors::WriteProtected, errors::RewriteInPlaceFailed, errors::FolderNotFlushed, errors::OutputIsInput,
+                               errors::OutputIsAChart, errors::OutputIsAPage, errors::TextsLookLikeUtf8, errors::TooFewLines,
+                               errors::TooManyMeasureLines, errors::NotShiftJis, errors::CountNotANumber, errors::CountOutOfRange,
+                               errors::MeasureLineTooShort, errors::MeasureLineNotDigits, errors::TextHoldsLineEnd, errors::TextNotShiftJis,
+                               errors::NotAChartPage, errors::InfoBlockMalformed, errors::PageLineExpected, errors::NothingAfterFooter,
+                               errors::PageTooManyMeasures, errors::MeasureCutShort, errors::MeasureEndsInsideStep, errors::NotAStepRow>;
 
 // Whether `Kind` is one of the kinds of error.
 template <class Kind>
-concept ErrorKind = requires(ErrorData data) { std::get<std::remove_cvref_t<Kind>>(data); };
+concept ErrorKind = requires(ErrorData data)
+{
+    std::get<std::remove_cvref_t<Kind>>(data);
+};
 
 // Where in a file an error lies: its line, and on a measure line the step whose character is
 // wrong; both from 1, 0 where there is none.

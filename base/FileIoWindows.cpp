@@ -333,7 +333,8 @@ bool isThere(const fs::path& path)
 void keepAttributes(const fs::path& target, DWORD old)
 {
     constexpr DWORD kCarried = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-    constexpr DWORD kSettable = kCarried | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_OFFLINE | FILE_ATTRIBUTE_TEMPORARY;
+    constexpr DWORD kSettable =
+        kCarried | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_OFFLINE | FILE_ATTRIBUTE_TEMPORARY;
     const DWORD now = ::GetFileAttributesW(target.c_str());
     if (now == INVALID_FILE_ATTRIBUTES)
         return;
@@ -377,8 +378,9 @@ public:
         const std::optional<fs::path> created = fileio::createTemporaryFile(folder_, [&](const fs::path& name) {
             file = Handle(::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
             creationError = ::GetLastError();
-            return file.valid() ? fileio::Attempt::Made
-                                : creationError == ERROR_FILE_EXISTS ? fileio::Attempt::NameTaken : fileio::Attempt::Failed;
+            return file.valid()                         ? fileio::Attempt::Made
+                   : creationError == ERROR_FILE_EXISTS ? fileio::Attempt::NameTaken
+                                                        : fileio::Attempt::Failed;
         });
         if (!created) {
             const Error cannotCreate = errors::CannotCreate{plainForm(folder_), systemError(creationError)};

@@ -114,7 +114,8 @@ int main()
     std::printf("};\n\n");
 
     std::printf("// Characters with more than one pair, where the pair written is not the first that reads as\n"
-                "// the character, by code point.\ninline constexpr std::uint16_t kEncodedPair[%zu][2] = {", overrides.size());
+                "// the character, by code point.\ninline constexpr std::uint16_t kEncodedPair[%zu][2] = {",
+                overrides.size());
     for (std::size_t i = 0; i < overrides.size(); ++i)
         std::printf("%s{0x%04X, 0x%04X},", i % 6 == 0 ? "\n    " : " ", overrides[i].first, overrides[i].second);
     std::printf("\n};\n");

@@ -39,8 +39,8 @@ inline Medians sideBySide(const char* name, const std::function<void()>& measure
         b.push_back(microseconds(baseline));
     }
     const Medians m{median(a), median(b)};
-    std::printf("%-34s %10.1f us   %-30s %10.1f us   ratio %5.2f (target <= %.1f)%s\n", name, m.measured, baselineName, m.baseline, m.ratio(),
-                target, m.ratio() <= target ? "" : "  MISSED");
+    std::printf("%-34s %10.1f us   %-30s %10.1f us   ratio %5.2f (target <= %.1f)%s\n", name, m.measured, baselineName, m.baseline,
+                m.ratio(), target, m.ratio() <= target ? "" : "  MISSED");
     return m;
 }
 

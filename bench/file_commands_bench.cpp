@@ -67,17 +67,22 @@ int main(int argc, char** argv)
 
     // Saving flushes the file to disk before it replaces the old one; the plain write is
     // shown both without and with that flush.
-    bench::sideBySide("Save (WriteChartFile)", [&] { mustSucceed(bool(WriteChartFile(chartPath, chart, texts))); }, "plain write",
-                      [&] { plainWrite(plainPath, chartBytes, false); }, rounds, 2.0);
-    bench::sideBySide("Save (WriteChartFile)", [&] { mustSucceed(bool(WriteChartFile(chartPath, chart, texts))); }, "plain write + fsync",
-                      [&] { plainWrite(plainPath, chartBytes, true); }, rounds, 2.0);
+    bench::sideBySide(
+        "Save (WriteChartFile)", [&] { mustSucceed(bool(WriteChartFile(chartPath, chart, texts))); }, "plain write",
+        [&] { plainWrite(plainPath, chartBytes, false); }, rounds, 2.0);
+    bench::sideBySide(
+        "Save (WriteChartFile)", [&] { mustSucceed(bool(WriteChartFile(chartPath, chart, texts))); }, "plain write + fsync",
+        [&] { plainWrite(plainPath, chartBytes, true); }, rounds, 2.0);
     Chart read;
-    bench::sideBySide("Open (ReadChartFile)", [&] { mustSucceed(bool(ReadChartFile(chartPath, read))); }, "plain read",
-                      [&] { plainRead(chartPath, chartBytes.size()); }, rounds, 2.0);
-    bench::sideBySide("HTML (WriteHtmlPage)", [&] { mustSucceed(bool(WriteHtmlPage(pagePath, chart, texts))); }, "plain write",
-                      [&] { plainWrite(plainPath, pageBytes, false); }, rounds, 2.0);
-    bench::sideBySide("HTML (WriteHtmlPage)", [&] { mustSucceed(bool(WriteHtmlPage(pagePath, chart, texts))); }, "plain write + fsync",
-                      [&] { plainWrite(plainPath, pageBytes, true); }, rounds, 2.0);
+    bench::sideBySide(
+        "Open (ReadChartFile)", [&] { mustSucceed(bool(ReadChartFile(chartPath, read))); }, "plain read",
+        [&] { plainRead(chartPath, chartBytes.size()); }, rounds, 2.0);
+    bench::sideBySide(
+        "HTML (WriteHtmlPage)", [&] { mustSucceed(bool(WriteHtmlPage(pagePath, chart, texts))); }, "plain write",
+        [&] { plainWrite(plainPath, pageBytes, false); }, rounds, 2.0);
+    bench::sideBySide(
+        "HTML (WriteHtmlPage)", [&] { mustSucceed(bool(WriteHtmlPage(pagePath, chart, texts))); }, "plain write + fsync",
+        [&] { plainWrite(plainPath, pageBytes, true); }, rounds, 2.0);
 
     for (const auto& path : {chartPath, plainPath, pagePath})
         std::filesystem::remove(path);

@@ -10,7 +10,7 @@ namespace quorl {
 // also bring 5 to 9, which are kept as they are.
 using StepValue = std::int16_t;
 
-inline constexpr int kMeasureCount = 301;     // measures in the grid, 0 to 300
+inline constexpr int kMeasureCount = 301;  // measures in the grid, 0 to 300
 inline constexpr int kStepsPerMeasure = 16;
 inline constexpr int kPageMeasures = 2;
 inline constexpr int kPageRows = kPageMeasures * kStepsPerMeasure;  // 32
@@ -43,10 +43,7 @@ public:
     // Sets every step of measures [first, first + count) to 0, clipped to the grid.
     void clearMeasures(int first, int count);
 
-    static bool contains(int measure, int step)
-    {
-        return measure >= 0 && measure < kMeasureCount && step >= 0 && step < kStepsPerMeasure;
-    }
+    static bool contains(int measure, int step) { return measure >= 0 && measure < kMeasureCount && step >= 0 && step < kStepsPerMeasure; }
 
     bool operator==(const StepGrid&) const = default;
 

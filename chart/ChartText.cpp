@@ -21,8 +21,7 @@ Result<std::int16_t> parseCount(std::string_view bytes, std::size_t lineIndex)
     const std::string_view line = text.value();
     const std::size_t first = line.find_first_not_of(' ');
     const std::size_t last = line.find_last_not_of(' ');
-    const std::string_view number =
-        first == std::string_view::npos ? std::string_view{} : line.substr(first, last - first + 1);
+    const std::string_view number = first == std::string_view::npos ? std::string_view{} : line.substr(first, last - first + 1);
     const bool wellFormed = !number.empty() && (number.front() == '-' || (number.front() >= '0' && number.front() <= '9'));
     long long value = 0;
     const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
@@ -97,7 +96,8 @@ Result<ChartFileContent> parseChartText(std::string_view bytes)
         return errors::TooFewLines{static_cast<int>(lines.size())};
     const std::size_t measureLines = lines.size() - kHeaderLines;
     if (measureLines > static_cast<std::size_t>(kMaxMeasureLines))
-        return Error{errors::TooManyMeasureLines{static_cast<int>(measureLines), kMaxMeasureLines}, lineAt(kHeaderLines + kMaxMeasureLines)};
+        return Error{errors::TooManyMeasureLines{static_cast<int>(measureLines), kMaxMeasureLines},
+                     lineAt(kHeaderLines + kMaxMeasureLines)};
 
     ChartFileContent content;
     std::string* const texts[] = {&content.texts.song, &content.texts.character, &content.texts.part};

@@ -25,11 +25,21 @@ Changed pressKey(Chart& chart, int keyCode)
 {
     using namespace vk;
     switch (keyCode) {
-    case kDigit0: case kNumpad0: case letter('B'): return writeStep(chart, 0);
-    case kDigit0 + 1: case kNumpad0 + 1: case letter('Z'): return writeStep(chart, 1);
-    case kDigit0 + 2: case kNumpad0 + 2: case letter('X'): return writeStep(chart, 2);
-    case kDigit0 + 3: case kNumpad0 + 3: case letter('C'): return writeStep(chart, 3);
-    case kDigit0 + 4: case kNumpad0 + 4: case letter('V'): return writeStep(chart, 4);
+    case kDigit0:
+    case kNumpad0:
+    case letter('B'): return writeStep(chart, 0);
+    case kDigit0 + 1:
+    case kNumpad0 + 1:
+    case letter('Z'): return writeStep(chart, 1);
+    case kDigit0 + 2:
+    case kNumpad0 + 2:
+    case letter('X'): return writeStep(chart, 2);
+    case kDigit0 + 3:
+    case kNumpad0 + 3:
+    case letter('C'): return writeStep(chart, 3);
+    case kDigit0 + 4:
+    case kNumpad0 + 4:
+    case letter('V'): return writeStep(chart, 4);
     case kLeft: return PageBack(chart);
     case kRight: return PageForward(chart);
     case kUp: return CursorUp(chart);

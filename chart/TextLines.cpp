@@ -16,8 +16,8 @@ std::vector<std::string_view> splitLines(std::string_view bytes)
     lines.reserve(bytes.size() / kShortLine + 4);
     while (!bytes.empty()) {
         const void* lineFeed = std::memchr(bytes.data(), '\n', bytes.size());
-        std::string_view chunk = lineFeed ? bytes.substr(0, static_cast<std::size_t>(static_cast<const char*>(lineFeed) - bytes.data()))
-                                          : bytes;
+        std::string_view chunk =
+            lineFeed ? bytes.substr(0, static_cast<std::size_t>(static_cast<const char*>(lineFeed) - bytes.data())) : bytes;
         bytes.remove_prefix(lineFeed ? chunk.size() + 1 : chunk.size());
         const bool endsWithLineFeed = lineFeed != nullptr;
         if (endsWithLineFeed && !chunk.empty() && chunk.back() == '\r')

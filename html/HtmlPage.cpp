@@ -7,8 +7,8 @@
 
 #include "base/Cp932.h"
 #include "base/FileIo.h"
-#include "html/PageMarkup.h"
 #include "base/ProgramVersion.h"
+#include "html/PageMarkup.h"
 
 namespace quorl {
 namespace {
@@ -80,7 +80,10 @@ std::string_view stepCells(StepValue value)
     return value >= 0 && value <= 4 ? RowCellTable[static_cast<std::size_t>(value)] : RowCellTable[0];
 }
 
-int measuresDrawn(int maxMeasure) { return std::clamp(maxMeasure, 0, kMeasureCount); }
+int measuresDrawn(int maxMeasure)
+{
+    return std::clamp(maxMeasure, 0, kMeasureCount);
+}
 
 }  // namespace
 

@@ -145,7 +145,8 @@ private:
         const std::size_t index = next_++;
         const std::string_view line = lines_[index].substr(kSongLabel.size());
         const std::size_t character = line.find(kCharacterLabel);
-        const std::size_t part = character == std::string_view::npos ? character : line.find(kPartLabel, character + kCharacterLabel.size());
+        const std::size_t part =
+            character == std::string_view::npos ? character : line.find(kPartLabel, character + kCharacterLabel.size());
         if (part == std::string_view::npos || !line.ends_with(kInfoEnd) || part + kPartLabel.size() + kInfoEnd.size() > line.size())
             return Error{errors::InfoBlockMalformed{}, lineAt(index)};
         const std::size_t partStart = part + kPartLabel.size();
@@ -168,7 +169,7 @@ private:
     // last column that is not full. Stops before the closing line.
     Status measures(std::vector<MeasureSteps>& measures)
     {
-            for (;;) {
+        for (;;) {
             const std::size_t number = measures.size() + 1;  // as people count measures
             const bool columnStart = measures.size() % kMeasuresPerColumn == 0;
             if (columnStart && current() == kClosingLine)

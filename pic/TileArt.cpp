@@ -141,7 +141,8 @@ std::vector<std::uint32_t> iconPixels(int size)
                 continue;
             const auto channel = [&](double sum) { return static_cast<std::uint32_t>(sum / alpha + 0.5); };
             const auto opacity = static_cast<std::uint32_t>(alpha * 255 / (kSamples * kSamples) + 0.5);
-            pixels[static_cast<std::size_t>(py * size + px)] = (opacity << 24) | (channel(red) << 16) | (channel(green) << 8) | channel(blue);
+            pixels[static_cast<std::size_t>(py * size + px)] =
+                (opacity << 24) | (channel(red) << 16) | (channel(green) << 8) | channel(blue);
         }
     }
     return pixels;
@@ -167,8 +168,8 @@ std::string iconSvg()
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"128\" height=\"128\" viewBox=\"0 0 128 128\">\n";
     for (const IconShape& s : iconShapes()) {
         char rect[200];
-        std::snprintf(rect, sizeof rect, "  <rect x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\" rx=\"%g\" fill=\"#%06X\"/>\n", s.x, s.y, s.width,
-                      s.height, s.radius, s.rgb);
+        std::snprintf(rect, sizeof rect, "  <rect x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\" rx=\"%g\" fill=\"#%06X\"/>\n", s.x, s.y,
+                      s.width, s.height, s.radius, s.rgb);
         svg += rect;
     }
     svg += "</svg>\n";

@@ -11,13 +11,13 @@
 #include <fstream>
 #include <thread>
 
+#include "WriteTarget.h"
 #include "support/ErrorValues.h"
 #include "support/FileSizeLimit.h"
 #include "support/NonOrdinaryFiles.h"
 #include "support/Permissions.h"
 #include "support/TempDir.h"
 #include "support/Watchdog.h"
-#include "WriteTarget.h"
 
 namespace quorl {
 namespace {
@@ -306,8 +306,7 @@ TEST_F(LockedFolder, WarnsOfAFolderThatCannotBeFlushedAndKeepsTheWrite)
 
     ASSERT_TRUE(written);
     ASSERT_TRUE(written.value().warning);
-    EXPECT_EQ(*written.value().warning,
-              Error(errors::FolderNotFlushed{reason(SystemReason::AccessDenied, EACCES)}));
+    EXPECT_EQ(*written.value().warning, Error(errors::FolderNotFlushed{reason(SystemReason::AccessDenied, EACCES)}));
     EXPECT_EQ(readBytes(dir / "chart.txt"), kNewContent);
 }
 

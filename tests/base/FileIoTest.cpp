@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "WriteTarget.h"
 #include "chart/ChartFile.h"
 #include "support/ChartFixtures.h"
 #include "support/ErrorValues.h"
@@ -17,7 +18,6 @@
 #include "support/TempDir.h"
 #include "support/Watchdog.h"
 #include "support/WriteFaults.h"
-#include "WriteTarget.h"
 
 namespace quorl {
 namespace {

@@ -10,10 +10,10 @@
 #include <chrono>
 #include <thread>
 
+#include "WriteTarget.h"
 #include "base/WindowsFileCalls.h"
 #include "support/ErrorValues.h"
 #include "support/TempDir.h"
-#include "WriteTarget.h"
 
 namespace quorl {
 namespace {

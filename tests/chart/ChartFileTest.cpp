@@ -120,11 +120,10 @@ TEST_P(OpenFailure, LeavesTheChartAsItWas)
     EXPECT_EQ(chart, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, OpenFailure,
-    ::testing::Values(OpenFailureCase{"missing.txt", errors::CannotOpen{reason(SystemReason::NotFound, kNotFound)}},
-                      OpenFailureCase{"folder", errors::NotAnOrdinaryFile{FileKind::Folder}},
-                      OpenFailureCase{"refused.txt", Error{errors::MeasureLineTooShort{5}, {.line = 6}}}));
+INSTANTIATE_TEST_SUITE_P(Files, OpenFailure,
+                         ::testing::Values(OpenFailureCase{"missing.txt", errors::CannotOpen{reason(SystemReason::NotFound, kNotFound)}},
+                                           OpenFailureCase{"folder", errors::NotAnOrdinaryFile{FileKind::Folder}},
+                                           OpenFailureCase{"refused.txt", Error{errors::MeasureLineTooShort{5}, {.line = 6}}}));
 
 }  // namespace
 }  // namespace quorl

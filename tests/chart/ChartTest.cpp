@@ -70,8 +70,7 @@ TEST_P(PageRowMapping, RowAddressesItsMeasureAndStep)
 
 INSTANTIATE_TEST_SUITE_P(Rows, PageRowMapping,
                          ::testing::Values(PageRowCase{0, 0, 0, 0}, PageRowCase{0, 15, 0, 15}, PageRowCase{0, 16, 1, 0},
-                                           PageRowCase{4, 31, 5, 15}, PageRowCase{4, 20, 5, 4},
-                                           PageRowCase{298, 31, 299, 15}));
+                                           PageRowCase{4, 31, 5, 15}, PageRowCase{4, 20, 5, 4}, PageRowCase{298, 31, 299, 15}));
 
 TEST(Chart, CursorStepIsThePageRowOfTheCursor)
 {

@@ -133,9 +133,9 @@ struct StepKeyCase {
 // Each lane value has three keys: its digit, its numeric pad digit and a letter.
 TEST(StepKey, WritesItsValueAtTheCursorWhateverItHeldAndMovesDown)
 {
-    const StepKeyCase cases[] = {{kDigit0, 0},         {kNumpad0, 0},     {letter('B'), 0}, {kDigit0 + 1, 1}, {kNumpad0 + 1, 1},
-                                 {letter('Z'), 1},  {kDigit0 + 2, 2},       {kNumpad0 + 2, 2}, {letter('X'), 2}, {kDigit0 + 3, 3},
-                                 {kNumpad0 + 3, 3}, {letter('C'), 3},  {kDigit0 + 4, 4},    {kNumpad0 + 4, 4}, {letter('V'), 4}};
+    const StepKeyCase cases[] = {{kDigit0, 0},      {kNumpad0, 0},    {letter('B'), 0},  {kDigit0 + 1, 1},  {kNumpad0 + 1, 1},
+                                 {letter('Z'), 1},  {kDigit0 + 2, 2}, {kNumpad0 + 2, 2}, {letter('X'), 2},  {kDigit0 + 3, 3},
+                                 {kNumpad0 + 3, 3}, {letter('C'), 3}, {kDigit0 + 4, 4},  {kNumpad0 + 4, 4}, {letter('V'), 4}};
     for (const StepKeyCase& c : cases) {
         SCOPED_TRACE(c.KeyCode);
         Chart chart = chartAt({2, 6, 19});
@@ -245,21 +245,22 @@ TEST_P(Click, SetsOrClearsTheStepOfItsRow)
     expectState(chart, {4, 8, 12});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Clicks, Click,
-    // Where each lane begins and ends is the lanes' own table (LanesTest); here, what a press
-    // does with the lane it lands on.
-    ::testing::Values(ClickCase{"LeftOnAnEmptyStepSetsTheLane", 0, kLeftButton, 50, 2},
-                      ClickCase{"LeftOffTheLanesLeavesAnEmptyStep", 0, kLeftButton, 38.5f, 0},
-                      ClickCase{"LeftOnTheLaneItHoldsClearsIt", 2, kLeftButton, 50, 0},
-                      ClickCase{"LeftOnAnotherLaneReplacesIt", 1, kLeftButton, 100, 3}, ClickCase{"LeftOffTheLanesKeepsTheStep", 4, kLeftButton, 0, 4},
-                      ClickCase{"LeftOnAValueWithoutTileSetsTheLane", 7, kLeftButton, 20, 1},
-                      ClickCase{"RightClearsWhereverItLands", 4, kRightButton, 10, 0},
-                      ClickCase{"RightOffTheLanesClears", 3, kRightButton, 0, 0},
-                      ClickCase{"RightOnAnEmptyStepKeepsItEmpty", 0, kRightButton, 100, 0},
-                      ClickCase{"MiddleActsAsLeft", 0, kMiddleButton, 140, 4}, ClickCase{"MiddleTogglesAsLeft", 4, kMiddleButton, 140, 0},
-                      ClickCase{"AnyOtherButtonActsAsLeft", 0, kBackButton, 60, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Clicks, Click,
+                         // Where each lane begins and ends is the lanes' own table (LanesTest); here, what a press
+                         // does with the lane it lands on.
+                         ::testing::Values(ClickCase{"LeftOnAnEmptyStepSetsTheLane", 0, kLeftButton, 50, 2},
+                                           ClickCase{"LeftOffTheLanesLeavesAnEmptyStep", 0, kLeftButton, 38.5f, 0},
+                                           ClickCase{"LeftOnTheLaneItHoldsClearsIt", 2, kLeftButton, 50, 0},
+                                           ClickCase{"LeftOnAnotherLaneReplacesIt", 1, kLeftButton, 100, 3},
+                                           ClickCase{"LeftOffTheLanesKeepsTheStep", 4, kLeftButton, 0, 4},
+                                           ClickCase{"LeftOnAValueWithoutTileSetsTheLane", 7, kLeftButton, 20, 1},
+                                           ClickCase{"RightClearsWhereverItLands", 4, kRightButton, 10, 0},
+                                           ClickCase{"RightOffTheLanesClears", 3, kRightButton, 0, 0},
+                                           ClickCase{"RightOnAnEmptyStepKeepsItEmpty", 0, kRightButton, 100, 0},
+                                           ClickCase{"MiddleActsAsLeft", 0, kMiddleButton, 140, 4},
+                                           ClickCase{"MiddleTogglesAsLeft", 4, kMiddleButton, 140, 0},
+                                           ClickCase{"AnyOtherButtonActsAsLeft", 0, kBackButton, 60, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Click, TwiceOnALaneSetsAndClearsTheStep)
 {

@@ -51,8 +51,7 @@ std::string anyText(FuzzedDataProvider& data, bool& valid)
             valid = valid && byte < 0x80;
             continue;
         }
-        char32_t c = kind < 4 ? data.ConsumeIntegralInRange<char32_t>(0x20, 0x7E)
-                              : data.ConsumeIntegralInRange<char32_t>(0x80, 0x10FFFF);
+        char32_t c = kind < 4 ? data.ConsumeIntegralInRange<char32_t>(0x20, 0x7E) : data.ConsumeIntegralInRange<char32_t>(0x80, 0x10FFFF);
         if (c >= 0xD800 && c <= 0xDFFF)
             c = 0xFFFD;
         text += utf8::encode(c);
@@ -141,7 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     for (int measure = 0; measure < measures; ++measure) {
         for (int step = 0; step < kStepsPerMeasure; ++step) {
             const StepValue drawn = chart.NoteGrid.at(measure, step);
-            check(read.value().measures[static_cast<std::size_t>(measure)][static_cast<std::size_t>(step)] == (drawn >= 0 && drawn <= 4 ? drawn : 0));
+            check(read.value().measures[static_cast<std::size_t>(measure)][static_cast<std::size_t>(step)] ==
+                  (drawn >= 0 && drawn <= 4 ? drawn : 0));
         }
     }
     const std::string* const written[] = {&texts.song, &texts.character, &texts.part};

@@ -26,7 +26,8 @@ public:
     QImage screenshot(const std::string& pageName, int width, int height) const
     {
         const std::filesystem::path png = dir_ / (pageName + ".png");
-        run("--window-size=" + std::to_string(width) + "," + std::to_string(height) + " --screenshot=" + png.string(), pageName, "/dev/null");
+        run("--window-size=" + std::to_string(width) + "," + std::to_string(height) + " --screenshot=" + png.string(), pageName,
+            "/dev/null");
         return QImage(QString::fromStdString(png.string()));
     }
 
@@ -237,19 +238,18 @@ TEST_P(BrowserReadsTheTexts, InTheTitleAndTheInfoBlock)
                   "<br><br>");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RealisticTexts, BrowserReadsTheTexts,
-    ::testing::Values(TextsCase{"NameKanjiWithHalfWidthKatakana", {"髙橋", "ｷｬﾗ", "ﾊｰﾄﾞ"}},
-                      TextsCase{"HalfWidthKatakanaAlone", {"ｷｬﾗ", "ｷｬﾗ", "ｷｬﾗ"}},
-                      TextsCase{"NameKanjiAmongKana", {"恋のステップ", "髙", "ハード"}},
-                      TextsCase{"IbmExtensionKanji", {"ABC", "﨑", "P"}},
-                      TextsCase{"CircledNumbersAndRomanNumerals", {"①②③ Ⅲ", "㈱カンパニー", "ⅳ"}},
-                      TextsCase{"TildeStarAndNote", {"～☆♪", "ｷｬﾗ☆", "ハード♪"}},
-                      TextsCase{"YenAndWaveDash", {"¥100〜", "¢‖", "Ｐａｒｔ"}},
-                      TextsCase{"AsciiAndKanji", {"Let's 踊ろう 2026", "初音ミク", "EXPERT 譜面"}},
-                      TextsCase{"MarkupCharacters", {"<b>Bold</b> & \"quoted\"", "A&amp;B", "x<y>z"}},
-                      TextsCase{"EmptyTexts", {"", "", ""}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(RealisticTexts, BrowserReadsTheTexts,
+                         ::testing::Values(TextsCase{"NameKanjiWithHalfWidthKatakana", {"髙橋", "ｷｬﾗ", "ﾊｰﾄﾞ"}},
+                                           TextsCase{"HalfWidthKatakanaAlone", {"ｷｬﾗ", "ｷｬﾗ", "ｷｬﾗ"}},
+                                           TextsCase{"NameKanjiAmongKana", {"恋のステップ", "髙", "ハード"}},
+                                           TextsCase{"IbmExtensionKanji", {"ABC", "﨑", "P"}},
+                                           TextsCase{"CircledNumbersAndRomanNumerals", {"①②③ Ⅲ", "㈱カンパニー", "ⅳ"}},
+                                           TextsCase{"TildeStarAndNote", {"～☆♪", "ｷｬﾗ☆", "ハード♪"}},
+                                           TextsCase{"YenAndWaveDash", {"¥100〜", "¢‖", "Ｐａｒｔ"}},
+                                           TextsCase{"AsciiAndKanji", {"Let's 踊ろう 2026", "初音ミク", "EXPERT 譜面"}},
+                                           TextsCase{"MarkupCharacters", {"<b>Bold</b> & \"quoted\"", "A&amp;B", "x<y>z"}},
+                                           TextsCase{"EmptyTexts", {"", "", ""}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quorl

@@ -97,7 +97,8 @@ TEST(HtmlPageReader, ReadsAnOlderPageWhoseTextsStandUnescaped)
 {
     std::vector<std::string> lines = workedExamplePageLines();
     lines[11] = "--></STYLE><TITLE>A&B / <b>x</b> / \xB7\xAC\xD7 / </TITLE></HEAD>";
-    lines[14] = "\x8B\xC8\x81\x46" "A&B \"1\" & 2<BR>\x83\x4C\x83\x83\x83\x89\x81\x46<b>x</b><BR>\x83\x70\x81\x5B\x83\x67\x81\x46\xB7\xAC\xD7 / <BR><BR>";
+    lines[14] = "\x8B\xC8\x81\x46"
+                "A&B \"1\" & 2<BR>\x83\x4C\x83\x83\x83\x89\x81\x46<b>x</b><BR>\x83\x70\x81\x5B\x83\x67\x81\x46\xB7\xAC\xD7 / <BR><BR>";
     lines.back() = "<BR>Made with QuorltoHTML Ver1.03(c) somebody";
     std::string page;
     for (const std::string& line : lines)

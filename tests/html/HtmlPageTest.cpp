@@ -55,7 +55,6 @@ struct LayoutCase {
 
 class PageLayout : public ::testing::TestWithParam<LayoutCase> {};
 
-
 TEST_P(PageLayout, BreaksColumnsAfterFourMeasuresAndBandsAfterForty)
 {
     const LayoutCase& c = GetParam();
@@ -67,14 +66,16 @@ TEST_P(PageLayout, BreaksColumnsAfterFourMeasuresAndBandsAfterForty)
     EXPECT_EQ(static_cast<int>(lines.size()), c.lines);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), kColumnBreak), c.columnBreaks);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), kBandBreak), c.bandBreaks);
-    const auto firstBreak = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l == kColumnBreak || l == kBandBreak; });
+    const auto firstBreak =
+        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l == kColumnBreak || l == kBandBreak; });
     EXPECT_EQ(firstBreak == lines.end() ? 0 : static_cast<int>(firstBreak - lines.begin()) + 1, c.firstBreakLine);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[lines.size() - 3], c.lineBeforeClosing);
     EXPECT_EQ(lines[lines.size() - 2], "</TD></TR></table></td></tr></table>");
     // Every measure starts with a spacer row and carries its frame on step 0 only.
     const int measures = std::clamp(c.maxMeasure, 0, 301);
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find(kFrame) != std::string::npos; }), measures);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find(kFrame) != std::string::npos; }),
+              measures);
 }
 
 const std::string kInfoTable = "<TABLE width=100%><TR><TD valign=top class=\"black\"><TABLE width=60pt valign=top>";
@@ -119,7 +120,9 @@ TEST(HtmlPage, EscapesMarkupAndReferencesWhatShiftJisCannotHold)
 
     const std::vector<std::string> lines = splitCrLfLines(renderHtmlPage(Chart{}, texts));
 
-    EXPECT_EQ(lines[11], "--></STYLE><TITLE>&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; / A&amp;B &#xA5; &#x1F3B5; / \x8B\xC8&gt;</TITLE></HEAD>");
+    EXPECT_EQ(
+        lines[11],
+        "--></STYLE><TITLE>&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; / A&amp;B &#xA5; &#x1F3B5; / \x8B\xC8&gt;</TITLE></HEAD>");
     EXPECT_EQ(lines[14], "\x8B\xC8\x81\x46&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt;<BR>\x83\x4C\x83\x83\x83\x89\x81\x46"
                          "A&amp;B &#xA5; &#x1F3B5;<BR>\x83\x70\x81\x5B\x83\x67\x81\x46\x8B\xC8&gt;<BR><BR>");
 }
@@ -158,7 +161,8 @@ TEST(HtmlPage, WritesJisX0208AsBytesAndEveryOtherCharacterAsAReference)
         SCOPED_TRACE(c.what);
         const std::vector<std::string> lines = splitCrLfLines(renderHtmlPage(Chart{}, {c.text, "", ""}));
         EXPECT_EQ(lines[11], "--></STYLE><TITLE>" + c.inPage + " /  / </TITLE></HEAD>");
-        EXPECT_EQ(lines[14], "\x8B\xC8\x81\x46" + c.inPage + "<BR>\x83\x4C\x83\x83\x83\x89\x81\x46<BR>\x83\x70\x81\x5B\x83\x67\x81\x46<BR><BR>");
+        EXPECT_EQ(lines[14],
+                  "\x8B\xC8\x81\x46" + c.inPage + "<BR>\x83\x4C\x83\x83\x83\x89\x81\x46<BR>\x83\x70\x81\x5B\x83\x67\x81\x46<BR><BR>");
     }
 }
 

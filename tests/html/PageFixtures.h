@@ -62,8 +62,8 @@ inline const std::string kSpacerRow = "<TR><TH colspan=6>&nbsp;</TH></TR>";
 inline const std::string kEmptyRow = "<TR><TD colspan=4>&nbsp;</TD></TR>";
 inline const std::string kFrame = "<TD style=background-color:#000000 rowspan=16></TD>";
 inline const std::string kColumnBreak = "    </TABLE></TD><TD valign=top class=\"black\"><TABLE width=60pt valign=top>";
-inline const std::string kBandBreak =
-    "    </TABLE></TD><tr><td valign=top class=\"black\"><BR><BR><BR><BR>&nbsp;</td></tr><tr><TD class=\"black\" valign=top><TABLE width=60pt valign=top>";
+inline const std::string kBandBreak = "    </TABLE></TD><tr><td valign=top class=\"black\"><BR><BR><BR><BR>&nbsp;</td></tr><tr><TD "
+                                      "class=\"black\" valign=top><TABLE width=60pt valign=top>";
 
 // The 53 lines of the worked example's page (version 1.04), without their CR LF.
 inline std::vector<std::string> workedExamplePageLines()
@@ -83,7 +83,8 @@ inline std::vector<std::string> workedExamplePageLines()
         "--></STYLE><TITLE>S / C / P</TITLE></HEAD>",
         "<BODY bgcolor=#000000 style=color:white>",
         "",
-        "\x8B\xC8\x81\x46S<BR>\x83\x4C\x83\x83\x83\x89\x81\x46" "C<BR>\x83\x70\x81\x5B\x83\x67\x81\x46P<BR><BR>",
+        "\x8B\xC8\x81\x46S<BR>\x83\x4C\x83\x83\x83\x89\x81\x46"
+        "C<BR>\x83\x70\x81\x5B\x83\x67\x81\x46P<BR><BR>",
         "<TABLE width=100%><TR><TD valign=top class=\"black\"><TABLE width=60pt valign=top>",
         kSpacerRow,
         "<TR>" + kFrame + "<TD class=\"white\"width=25%>&nbsp;</TD><TD class=\"yellow\"colspan=3></TD>" + kFrame + "</TR>",

@@ -36,8 +36,8 @@ enum class TextsFor {
 inline std::string randomText(std::mt19937& random, TextsFor texts = TextsFor::ChartFile)
 {
     static const std::vector<std::string> kChartFilePieces = {
-        "Song", "a", "0", " ", "~", "\\", "&", "<b>", "&amp;", "\"", "'", ">", "&#x41;", "/", "曲", "譜面", "恋のステップ", "キャラ",
-        "ｱ", "ｶﾞ", "ｷｬﾗ", "ﾊﾟｰﾄ", "ー", "：", "髙橋", "﨑", "①", "Ⅹ", "Ⅲ", "！", "　", "～☆♪", "㈱", "Ａ"};
+        "Song",   "a", "0",  " ",   "~",    "\\", "&",  "<b>",  "&amp;", "\"", "'", ">", "&#x41;", "/",  "曲",   "譜面", "恋のステップ",
+        "キャラ", "ｱ", "ｶﾞ", "ｷｬﾗ", "ﾊﾟｰﾄ", "ー", "：", "髙橋", "﨑",    "①",  "Ⅹ", "Ⅲ", "！",     "　", "～☆♪", "㈱",   "Ａ"};
     static const std::vector<std::string> kPageOnlyPieces = {"¥", "〜", "🎵", "한"};
     const std::size_t choices = kChartFilePieces.size() + (texts == TextsFor::Page ? kPageOnlyPieces.size() : 0);
     std::string text;

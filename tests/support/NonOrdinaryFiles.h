@@ -75,7 +75,9 @@ inline std::filesystem::path makeSocketFile(const std::filesystem::path& path)
 // as zeros).
 inline std::filesystem::path makeSparseFile(const std::filesystem::path& path, std::uintmax_t size)
 {
-    { std::ofstream create(path, std::ios::binary); }
+    {
+        std::ofstream create(path, std::ios::binary);
+    }
     std::filesystem::resize_file(path, size);
     return path;
 }
@@ -94,8 +96,7 @@ inline std::vector<NotAChartFileCase> notChartFiles()
     return {
 #ifndef _WIN32
         // Made by root only; the others skip it.
-        {"EndlessDevice", [](const std::filesystem::path& d) { return makeZeroDevice(d); },
-         errors::NotAnOrdinaryFile{FileKind::Device}},
+        {"EndlessDevice", [](const std::filesystem::path& d) { return makeZeroDevice(d); }, errors::NotAnOrdinaryFile{FileKind::Device}},
         {"NamedPipeWithoutWriter", [](const std::filesystem::path& d) { return makeNamedPipe(d / "pipe.txt"); },
          errors::NotAnOrdinaryFile{FileKind::NamedPipe}},
         {"Socket", [](const std::filesystem::path& d) { return makeSocketFile(d / "socket.txt"); },

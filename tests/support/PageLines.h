@@ -6,11 +6,11 @@ namespace quorl::testing {
 
 inline int pageLineCount(int measures)
 {
-    constexpr int kHeadLines = 14;        // the style sheet, the title, the body, an empty line
-    constexpr int kInfoLines = 2;         // the texts and the table's start
-    constexpr int kEndLines = 2;          // the closing line and the footer
-    constexpr int kMeasureLines = 1 + 16; // a spacer row and 16 step rows
-    constexpr int kColumnEndLines = 2;    // a spacer row and a column or band break
+    constexpr int kHeadLines = 14;         // the style sheet, the title, the body, an empty line
+    constexpr int kInfoLines = 2;          // the texts and the table's start
+    constexpr int kEndLines = 2;           // the closing line and the footer
+    constexpr int kMeasureLines = 1 + 16;  // a spacer row and 16 step rows
+    constexpr int kColumnEndLines = 2;     // a spacer row and a column or band break
     constexpr int kMeasuresPerColumn = 4;
     const bool lastColumnPartlyFilled = measures % kMeasuresPerColumn != 0;
     return kHeadLines + kInfoLines + kEndLines + kMeasureLines * measures + kColumnEndLines * (measures / kMeasuresPerColumn) +

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -13,7 +14,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include <algorithm>
 
 extern char** environ;
 
@@ -65,8 +65,8 @@ struct ProgramRun {
 
 // How a program runs: what it reads on its standard input, and its environment.
 struct RunOptions {
-    std::string bytes;     // given whole, then the end of the input
-    bool endless = false;  // lines of "y" for as long as the program reads them, as `yes |`
+    std::string bytes;                     // given whole, then the end of the input
+    bool endless = false;                  // lines of "y" for as long as the program reads them, as `yes |`
     std::vector<std::string> environment;  // "NAME=value" in place of this process's own
 };
 

@@ -35,8 +35,8 @@ public:
                 std::filesystem::permissions(p, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
         };
         openUp(path_);
-        for (auto entry = std::filesystem::recursive_directory_iterator(path_, ignored); entry != std::filesystem::recursive_directory_iterator();
-             entry.increment(ignored))
+        for (auto entry = std::filesystem::recursive_directory_iterator(path_, ignored);
+             entry != std::filesystem::recursive_directory_iterator(); entry.increment(ignored))
             openUp(entry->path());
         std::filesystem::remove_all(path_, ignored);
     }
@@ -44,7 +44,10 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(std::string_view name) const { return path_ / std::filesystem::path(std::u8string(name.begin(), name.end())); }
+    std::filesystem::path operator/(std::string_view name) const
+    {
+        return path_ / std::filesystem::path(std::u8string(name.begin(), name.end()));
+    }
 
     // The names of the entries in the folder, to see that nothing was left behind.
     std::vector<std::string> entries() const

@@ -30,11 +30,11 @@ struct WriteFault {
     const char* name;
     // Makes the fault in `folder` (which holds kKeptFile) and gives the path to write to.
     std::function<std::filesystem::path(const std::filesystem::path& folder)> make;
-    std::size_t kind;              // kindIndex<...>() of the error
-    SystemReason reason;           // SystemReason::Other where the kind carries none
-    std::string englishPhrase;     // what the English message says of it
-    bool fullDisk = false;         // written under a file size limit, as on a full disk
-    bool needsPermissions = false; // permissions must bind: run by an unprivileged user
+    std::size_t kind;               // kindIndex<...>() of the error
+    SystemReason reason;            // SystemReason::Other where the kind carries none
+    std::string englishPhrase;      // what the English message says of it
+    bool fullDisk = false;          // written under a file size limit, as on a full disk
+    bool needsPermissions = false;  // permissions must bind: run by an unprivileged user
     friend void PrintTo(const WriteFault& f, std::ostream* os) { *os << f.name; }
 };
 
@@ -53,8 +53,8 @@ inline std::vector<WriteFault> writeFaults()
         {"DiskFull", [](const fs::path& d) { return d / kKeptFile; }, kindIndex<errors::CannotWrite>(), SystemReason::FileTooLarge,
          "the file is too large", true},
 #endif
-        {"FolderVanished", [](const fs::path& d) { return d / "gone" / "chart.txt"; }, kindIndex<errors::CannotCreate>(), SystemReason::NotFound,
-         "no such file or folder"},
+        {"FolderVanished", [](const fs::path& d) { return d / "gone" / "chart.txt"; }, kindIndex<errors::CannotCreate>(),
+         SystemReason::NotFound, "no such file or folder"},
         {"TargetIsAFolder",
          [](const fs::path& d) {
              fs::create_directory(d / "folder.txt");
@@ -65,11 +65,11 @@ inline std::vector<WriteFault> writeFaults()
 #ifndef _WIN32
         {"TargetIsASocket", [](const fs::path& d) { return makeSocketFile(d / "socket.txt"); }, kindIndex<errors::NotAnOrdinaryFile>(),
          SystemReason::Other, "this is not an ordinary file but a socket"},
-        {"NameTooLong", [](const fs::path& d) { return d / std::string(300, 'n'); }, kindIndex<errors::CannotOpen>(), SystemReason::NameTooLong,
-         "the file name is too long"},
+        {"NameTooLong", [](const fs::path& d) { return d / std::string(300, 'n'); }, kindIndex<errors::CannotOpen>(),
+         SystemReason::NameTooLong, "the file name is too long"},
 #endif
-        {"NulInName", [](const fs::path& d) { return d / std::string("a\0b.txt", 7); }, kindIndex<errors::FileNameInvalid>(), SystemReason::Other,
-         "the file name holds a character that file names cannot hold"},
+        {"NulInName", [](const fs::path& d) { return d / std::string("a\0b.txt", 7); }, kindIndex<errors::FileNameInvalid>(),
+         SystemReason::Other, "the file name holds a character that file names cannot hold"},
 #ifndef _WIN32
         {"LinksInALoop",
          [](const fs::path& d) {
