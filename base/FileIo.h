@@ -43,12 +43,10 @@ struct Written {
 // Writes `bytes` as the whole content of the file at `path`.
 //
 // An ordinary file, or a new one, is replaced all or nothing: the bytes go to a temporary
-// file beside it, which is flushed to disk and renamed over it; then the folder is flushed,
-// so that the new name survives a power cut. Before the rename the old file is untouched and
-// the temporary file is removed on any failure. An existing file keeps its permissions; a
-// new one gets 0666 less the process's umask. A file the user may not write is refused.
-// Symbolic links are followed to their final target, also one that does not exist yet; the
-// links stay links.
+// file beside it, which is flushed to disk and then takes the file's name. Before that the
+// old file is untouched, and the temporary file is removed on any failure. A file the user
+// may not write is refused. Symbolic links are followed to their final target, also one that
+// does not exist yet; the links stay links.
 //
 // A character device or a named pipe is written into as shell redirection writes into it:
 // no temporary file, no rename. A folder, a socket or a block device is refused.
@@ -56,6 +54,19 @@ struct Written {
 // One case cannot be all or nothing: a folder that allows no new files (its permissions, a
 // read-only mount) holding a file that may be written. That file is rewritten in place, as
 // text editors do, and a failure on the way says that it may now be incomplete.
+//
+// What differs per system:
+// - POSIX (FileIoPosix.cpp): the temporary file is renamed over the file, and then the
+//   folder is flushed, so that the new name survives a power cut (a folder that cannot be
+//   flushed gives the warning). An existing file keeps its mode; a new one gets 0666 less the
+//   process's umask. The user's effective rights decide what is writable (root may write a
+//   read-only file).
+// - Windows (FileIoWindows.cpp): ReplaceFileW puts the new file in place, keeping what
+//   Windows keeps of a file (attributes, security, creation time), with the old file under a
+//   backup name until the new one has its name; a replace that stops halfway is finished by
+//   a move, or both files are kept and named (ReplaceUnfinished). Another program's hold on
+//   a file is waited out for two seconds. The read-only attribute refuses a file. Paths too
+//   long for the plain form take the \\?\ form. Links are known by their reparse tag.
 [[nodiscard]] Result<Written> writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
 // The path of a file name written in UTF-8, as the commands take them from the command line.

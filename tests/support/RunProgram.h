@@ -66,7 +66,7 @@ struct ProgramRun {
 // How a program runs: what it reads on its standard input, and its environment.
 struct RunOptions {
     std::string bytes;                     // given whole, then the end of the input
-    bool endless = false;                  // lines of "y" for as long as the program reads them, as `yes |`
+    bool endless = false;                  // "yyy..." without end, for as long as the program reads
     std::vector<std::string> environment;  // "NAME=value" in place of this process's own
 };
 
