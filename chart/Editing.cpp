@@ -21,31 +21,62 @@ Changed redrawOnly()
 
 }  // namespace
 
-Changed pressKey(Chart& chart, int keyCode)
+namespace {
+
+// What a key does, by its code: a step value to write (0 to 4), or a move.
+enum class KeyCommand { None, Write, PageBack, PageForward, CursorUp, CursorDown };
+
+struct KeyMeaning {
+    KeyCommand command = KeyCommand::None;
+    StepValue value = 0;
+};
+
+KeyMeaning meaningOf(int keyCode)
 {
     using namespace vk;
     switch (keyCode) {
     case kDigit0:
     case kNumpad0:
-    case letter('B'): return writeStep(chart, 0);
+    case letter('B'): return {KeyCommand::Write, 0};
     case kDigit0 + 1:
     case kNumpad0 + 1:
-    case letter('Z'): return writeStep(chart, 1);
+    case letter('Z'): return {KeyCommand::Write, 1};
     case kDigit0 + 2:
     case kNumpad0 + 2:
-    case letter('X'): return writeStep(chart, 2);
+    case letter('X'): return {KeyCommand::Write, 2};
     case kDigit0 + 3:
     case kNumpad0 + 3:
-    case letter('C'): return writeStep(chart, 3);
+    case letter('C'): return {KeyCommand::Write, 3};
     case kDigit0 + 4:
     case kNumpad0 + 4:
-    case letter('V'): return writeStep(chart, 4);
-    case kLeft: return PageBack(chart);
-    case kRight: return PageForward(chart);
-    case kUp: return CursorUp(chart);
-    case kDown: return CursorDown(chart);
+    case letter('V'): return {KeyCommand::Write, 4};
+    case kLeft: return {KeyCommand::PageBack};
+    case kRight: return {KeyCommand::PageForward};
+    case kUp: return {KeyCommand::CursorUp};
+    case kDown: return {KeyCommand::CursorDown};
     default: return {};
     }
+}
+
+}  // namespace
+
+Changed pressKey(Chart& chart, int keyCode)
+{
+    const KeyMeaning meaning = meaningOf(keyCode);
+    switch (meaning.command) {
+    case KeyCommand::Write: return writeStep(chart, meaning.value);
+    case KeyCommand::PageBack: return PageBack(chart);
+    case KeyCommand::PageForward: return PageForward(chart);
+    case KeyCommand::CursorUp: return CursorUp(chart);
+    case KeyCommand::CursorDown: return CursorDown(chart);
+    case KeyCommand::None: break;
+    }
+    return {};
+}
+
+bool isCommandKey(int keyCode)
+{
+    return meaningOf(keyCode).command != KeyCommand::None;
 }
 
 Changed writeStep(Chart& chart, StepValue value)

@@ -21,6 +21,10 @@ struct Changed {
 // the arrows move the cursor and the page. Any other key changes nothing.
 Changed pressKey(Chart& chart, int keyCode);
 
+// Whether `keyCode` is one of the keyboard commands' keys (whatever it does on this page):
+// the keys a window takes for the chart rather than leaving them to its controls or browser.
+bool isCommandKey(int keyCode);
+
 // Writes `value` at the cursor, then moves it down.
 Changed writeStep(Chart& chart, StepValue value);
 

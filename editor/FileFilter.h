@@ -2,11 +2,13 @@
 
 #include <QStringList>
 
-// The filters of the file dialogs, as "description|pattern|description|pattern...". The HTML
-// description names "*.html" twice while its pattern takes "*.htm" too: the text users know,
-// kept on purpose.
-inline const QString kTextFileFilter = QStringLiteral("テキストファイル(*.txt)|*.txt|すべてのファイル(*.*)|*.*");
-inline const QString kHtmlFileFilter = QStringLiteral("HTMLファイル(*.html;*.html)|*.html;*.htm|すべてのファイル(*.*)|*.*");
+#include "messages/DialogFilters.h"
+
+// The file dialogs' filter lists (messages/DialogFilters.h) as Qt strings.
+inline const QString kTextFileFilter =
+    QString::fromUtf8(quorl::messages::kTextFileFilter.data(), static_cast<qsizetype>(quorl::messages::kTextFileFilter.size()));
+inline const QString kHtmlFileFilter =
+    QString::fromUtf8(quorl::messages::kHtmlFileFilter.data(), static_cast<qsizetype>(quorl::messages::kHtmlFileFilter.size()));
 
 // Qt's name filters for `filterList`: each description followed by its patterns in
 // parentheses, where Qt reads them ("*.a;*.b" becomes "*.a *.b", and "*.*", which means

@@ -41,9 +41,9 @@ constexpr Changed kNowAndRedraw{.nowMeasure = true, .page = true};
 constexpr Changed kEverything{.nowMeasure = true, .maxMeasure = true, .page = true};
 constexpr Changed kMaxOnly{.maxMeasure = true};
 
-std::function<Changed(Chart&)> key(int KeyCode)
+std::function<Changed(Chart&)> key(int keyCode)
 {
-    return [KeyCode](Chart& chart) { return pressKey(chart, KeyCode); };
+    return [keyCode](Chart& chart) { return pressKey(chart, keyCode); };
 }
 
 struct RuleCase {
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 struct StepKeyCase {
-    int KeyCode;
+    int keyCode;
     StepValue value;
 };
 
@@ -137,17 +137,33 @@ TEST(StepKey, WritesItsValueAtTheCursorWhateverItHeldAndMovesDown)
                                  {letter('Z'), 1},  {kDigit0 + 2, 2}, {kNumpad0 + 2, 2}, {letter('X'), 2},  {kDigit0 + 3, 3},
                                  {kNumpad0 + 3, 3}, {letter('C'), 3}, {kDigit0 + 4, 4},  {kNumpad0 + 4, 4}, {letter('V'), 4}};
     for (const StepKeyCase& c : cases) {
-        SCOPED_TRACE(c.KeyCode);
+        SCOPED_TRACE(c.keyCode);
         Chart chart = chartAt({2, 6, 19});
         chart.NoteGrid.set(3, 3, 7);  // page row 19 is measure 3, step 3
         StepGrid expected = chart.NoteGrid;
         expected.set(3, 3, c.value);
 
-        EXPECT_EQ(pressKey(chart, c.KeyCode), kRedraw);
+        EXPECT_EQ(pressKey(chart, c.keyCode), kRedraw);
 
         EXPECT_EQ(chart.NoteGrid, expected);
         expectState(chart, {2, 6, 20});
     }
+}
+
+// The keys a window takes for the chart are exactly those that do something there: on a page
+// in the middle of a chart every one of them changes something, and no other key does.
+TEST(CommandKey, IsEveryKeyThatActsAndNoOther)
+{
+    int commandKeys = 0;
+    for (int keyCode = 0; keyCode < 256; ++keyCode) {
+        Chart chart = chartAt({2, 6, 5});
+        const Chart before = chart;
+        const Changed changed = pressKey(chart, keyCode);
+        const bool acted = changed != Changed{} || !(chart == before);
+        EXPECT_EQ(isCommandKey(keyCode), acted) << "key code " << keyCode;
+        commandKeys += isCommandKey(keyCode);
+    }
+    EXPECT_EQ(commandKeys, 5 * 3 + 4) << "three keys for each step value, four arrows";
 }
 
 TEST(StepKey, ThirtyTwoStepsFillThePageAndGrowTheChartByTwoMeasures)
