@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "Png.h"
+
 namespace quorl::pic {
 namespace {
 
@@ -218,6 +220,11 @@ std::string iconIco()
     for (const std::string& image : images)
         ico += image;
     return ico;
+}
+
+std::string iconPng(int size)
+{
+    return encodePng(size, size, iconPixels(size));
 }
 
 std::string encodeBmp(const Raster& raster)

@@ -44,6 +44,9 @@ std::string iconSvg();
 // The same icon as a Windows .ico file, at the sizes Windows shows (16 to 256 pixels).
 std::string iconIco();
 
+// The same icon as a PNG file of `size` × `size` pixels, for web applications.
+std::string iconPng(int size);
+
 // A 24-bit uncompressed BMP file of `raster`.
 std::string encodeBmp(const Raster& raster);
 

@@ -1,7 +1,10 @@
-// Writes the step tiles 0.bmp to 4.bmp and bar.bmp into PICTURE_FOLDER, the icon to ICON.svg,
-// and the same icon to ICON.ico when it is named.
+// Writes the step tiles 0.bmp to 4.bmp and bar.bmp into PICTURE_FOLDER, and each further file
+// named, in the form its name says: the icon as NAME.svg, NAME.ico or NAME-SIZE.png, or the
+// tile of a step value without a picture of its own as unknown.bmp.
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "TileArt.h"
@@ -18,12 +21,30 @@ bool writeFile(const std::string& path, const std::string& bytes)
     return static_cast<bool>(out);
 }
 
+// The picture `path` names, or nothing for a name of no such form.
+std::optional<std::string> picture(const std::string& path)
+{
+    if (path.ends_with("unknown.bmp"))
+        return quorl::pic::encodeBmp(quorl::pic::unknownStepTile());
+    if (path.ends_with(".svg"))
+        return quorl::pic::iconSvg();
+    if (path.ends_with(".ico"))
+        return quorl::pic::iconIco();
+    const std::size_t dash = path.rfind('-');
+    if (path.ends_with(".png") && dash != std::string::npos) {
+        const int size = std::atoi(path.c_str() + dash + 1);
+        if (size > 0 && size <= 1024)
+            return quorl::pic::iconPng(size);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3 && argc != 4) {
-        std::cerr << "usage: make_pictures PICTURE_FOLDER ICON.svg [ICON.ico]\n";
+    if (argc < 2) {
+        std::cerr << "usage: make_pictures PICTURE_FOLDER [ICON.svg|ICON.ico|ICON-SIZE.png|unknown.bmp]...\n";
         return 2;
     }
     const std::string folder = argv[1];
@@ -31,8 +52,13 @@ int main(int argc, char** argv)
     for (int value = 0; value <= 4; ++value)
         ok &= writeFile(folder + "/" + std::to_string(value) + ".bmp", quorl::pic::encodeBmp(quorl::pic::stepTile(value)));
     ok &= writeFile(folder + "/bar.bmp", quorl::pic::encodeBmp(quorl::pic::measureBar()));
-    ok &= writeFile(argv[2], quorl::pic::iconSvg());
-    if (argc == 4)
-        ok &= writeFile(argv[3], quorl::pic::iconIco());
+    for (int i = 2; i < argc; ++i) {
+        const std::optional<std::string> bytes = picture(argv[i]);
+        if (!bytes) {
+            std::cerr << "make_pictures: no picture of the form of " << argv[i] << '\n';
+            return 2;
+        }
+        ok &= writeFile(argv[i], *bytes);
+    }
     return ok ? 0 : 1;
 }
