@@ -11,6 +11,10 @@
         <source>open it in Notepad and save it again with the encoding ANSI</source>
         <translation>メモ帳で開き、文字コード「ANSI」で保存し直してください</translation>
     </message>
+    <message>
+        <source>open it in a text editor and save it again as Shift_JIS</source>
+        <translation>テキストエディタで開き、文字コード「Shift_JIS」で保存し直してください</translation>
+    </message>
 </context>
 <context>
     <name>ErrorText</name>

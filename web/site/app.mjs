@@ -1,0 +1,246 @@
+// The editor's page: each event goes to one of the core's rules, then the page shows what the
+// rule says changed. As in the desktop window, the keys edit the chart while neither a text
+// box nor a button holds the focus, and every button hands the focus back to the page.
+import {kMaxMeasure, kNowMeasure, kPage, startCore} from "./core.mjs";
+import {CommonDialog} from "./files.mjs";
+import {PageView, kPageRows, kRowLeft, kHeight, kWidth, loadPictures, rowAt} from "./page.mjs";
+
+const $ = (id) => document.getElementById(id);
+
+// The Windows virtual-key code of a key, as the desktop's key table reads it. The digit row
+// and the letter keys go by their place where the layout gives no digit or Latin letter there
+// (a shifted digit, a Russian or Greek letter), as they do on Windows; a Latin letter goes by
+// the layout (Z is Z on a German keyboard too). Keys an input method holds are none.
+function virtualKeyCode(event) {
+    if (event.isComposing || event.keyCode === 229)
+        return 0;
+    const digit = /^Digit(\d)$/.exec(event.code);
+    if (digit)
+        return 48 + Number(digit[1]);
+    if (/^[a-z]$/i.test(event.key))
+        return event.key.toUpperCase().charCodeAt(0);
+    const letter = /^Key([A-Z])$/.exec(event.code);
+    if (letter)
+        return letter[1].charCodeAt(0);
+    return event.keyCode;
+}
+
+class Editor {
+    constructor(core, pictures) {
+        this.core = core;
+        this.canvas = $("page");
+        this.view = new PageView(this.canvas, pictures);
+        this.dialog = new CommonDialog($("openInput"));
+        this.messageBox = $("messageBox");
+        this.busy = false;  // a file command is waiting for the user or the browser
+    }
+
+    start() {
+        document.documentElement.lang = this.core.language;
+        this.keepCanvasSharp();
+        this.listen();
+        this.show(kNowMeasure | kMaxMeasure | kPage);
+        this.backToTheChart();
+        $("client").removeAttribute("aria-busy");
+        performance.mark("quorl-first-page");  // start-up's end, for the benchmark
+    }
+
+    // The counters and the page that `changed` names.
+    show(changed) {
+        if (changed & kNowMeasure)
+            $("lblNow").textContent = String(this.core.nowMeasure() + 1);
+        if (changed & kMaxMeasure)
+            $("lblMax").textContent = String(this.core.maxMeasure() + 1);
+        if (changed & kPage) {
+            const steps = Array.from({length: kPageRows}, (_, row) => this.core.rowStep(row));
+            this.view.draw({steps, cursorRow: this.core.cursorRow()});
+        }
+    }
+
+    // The keys are the chart's while the page, and no text box, button or message, has the
+    // focus (clicking the window's background leaves it with the page too).
+    keysEditTheChart() {
+        if (this.busy || this.messageBox.open)
+            return false;
+        const focused = document.activeElement;
+        return !(focused instanceof HTMLInputElement || focused instanceof HTMLButtonElement);
+    }
+
+    backToTheChart() {
+        this.canvas.focus({preventScroll: true});
+    }
+
+    listen() {
+        // Before any control sees the key, as the desktop's key preview; a key outside the
+        // table goes on to the browser untouched (Tab, F5, Ctrl+R, Ctrl+W ...).
+        window.addEventListener("keydown", (event) => {
+            if (!this.keysEditTheChart())
+                return;
+            const keyCode = virtualKeyCode(event);
+            if (!this.core.isCommandKey(keyCode))
+                return;
+            event.preventDefault();
+            this.show(this.core.pressKey(keyCode));
+        }, {capture: true});
+
+        this.canvas.addEventListener("mousedown", (event) => {
+            event.preventDefault();  // no middle-button scrolling, no text selection
+            this.backToTheChart();
+            const box = this.canvas.getBoundingClientRect();
+            const x = (event.clientX - box.left) * (kWidth / box.width);
+            const y = (event.clientY - box.top) * (kHeight / box.height);
+            const row = rowAt(x, y);
+            if (row >= 0)
+                this.show(this.core.pressMouse(row, event.button, x - kRowLeft));
+        });
+        // The right button clears a step, the side buttons act as the left one: neither the
+        // context menu nor the browser's Back and Forward.
+        this.canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+        this.canvas.addEventListener("mouseup", (event) => event.button > 2 && event.preventDefault());
+
+        const buttons = {
+            cmdBack: () => this.core.previousPage(),
+            cmdNext: () => this.core.nextPage(),
+            cmdBackM: () => this.core.shorten(),
+            cmdNextM: () => this.core.lengthen(),
+        };
+        for (const [id, rule] of Object.entries(buttons)) {
+            $(id).addEventListener("click", () => {
+                this.show(rule());
+                this.backToTheChart();
+            });
+        }
+        $("cmdOpen").addEventListener("click", () => this.fileCommand(() => this.open()));
+        $("cmdSave").addEventListener("click", () => this.fileCommand(() => this.save()));
+        $("cmdHTML").addEventListener("click", () => this.fileCommand(() => this.exportPage()));
+        this.messageBox.addEventListener("close", () => this.backToTheChart());
+        this.dialog.onLateChoice = (file) => this.fileCommand(() => this.read(file));
+    }
+
+    // One file command at a time; the page has the keys again once it is over.
+    async fileCommand(command) {
+        if (this.busy)
+            return;
+        this.busy = true;
+        $("client").setAttribute("aria-busy", "true");
+        this.backToTheChart();
+        try {
+            await command();
+        } finally {
+            this.busy = false;
+            $("client").removeAttribute("aria-busy");
+            if (!this.messageBox.open)
+                this.backToTheChart();
+        }
+    }
+
+    texts() {
+        return {song: $("txtSong").value, character: $("txtChara").value, part: $("txtPart").value};
+    }
+
+    showTexts(texts) {
+        $("txtSong").value = texts.song;
+        $("txtChara").value = texts.character;
+        $("txtPart").value = texts.part;
+    }
+
+    report(message) {
+        $("messageText").textContent = message;
+        this.messageBox.showModal();
+    }
+
+    // Open: the chosen file's bytes through the chart reader, which takes them or says why
+    // not; a refused or unreadable file leaves the chart and the dialog's name as they were.
+    async open() {
+        let file;
+        try {
+            file = await this.dialog.showOpen(this.core.textFileFilter);
+        } catch (error) {
+            return this.report(this.core.fileFailure("open", "", error).message);
+        }
+        if (file)
+            await this.read(file);
+    }
+
+    async read(file) {
+        const refused = (outcome) => this.report(outcome.message);
+        const tooLarge = this.core.refuseIfTooLarge(file.name, file.size);
+        if (!tooLarge.ok)
+            return refused(tooLarge);
+        let bytes;
+        try {
+            bytes = new Uint8Array(await file.arrayBuffer());
+        } catch (error) {
+            return refused(this.core.fileFailure("open", file.name, error));
+        }
+        const read = this.core.open(file.name, bytes);
+        if (!read.ok)
+            return refused(read);
+        this.dialog.fileName = file.name;
+        this.show(kNowMeasure | kMaxMeasure | kPage);
+        this.showTexts(read.texts);
+    }
+
+    // Save offers the dialog's name, HTML an empty one. The file's bytes are made before the
+    // dialog, so that texts a chart file cannot hold are reported before a file is chosen
+    // (a save picker makes the chosen file at once); a finished write keeps the file's name.
+    // A download, which shows no dialog to change the name in, takes the name with the
+    // command's own extension: no chart is downloaded as a page after an HTML export.
+    async save() {
+        const name = this.dialog.fileName;
+        const downloadName = name ? name.replace(/\.html?$/i, ".txt") : "chart.txt";
+        await this.write("save", this.core.textFileFilter, this.core.save(name || downloadName, this.texts()), name, downloadName);
+    }
+
+    async exportPage() {
+        const stem = this.dialog.fileName.replace(/\.[^.]*$/, "") || "chart";
+        await this.write("export", this.core.htmlFileFilter, this.core.exportPage(this.texts()), "", `${stem}.html`);
+    }
+
+    async write(command, filter, file, offered, downloadName) {
+        if (!file.ok)
+            return this.report(file.message);
+        const kept = this.dialog.fileName;
+        this.dialog.fileName = offered;
+        try {
+            if (!(await this.dialog.showSaveAndWrite(filter, file.bytes, downloadName)))
+                this.dialog.fileName = kept;
+        } catch (error) {
+            const name = this.dialog.fileName || downloadName;
+            this.dialog.fileName = kept;
+            this.report(this.core.fileFailure(command, name, error).message);
+        }
+    }
+
+    // A pixel of the canvas for each of the screen's, at any zoom and pixel ratio, so that
+    // the tiles meet without seams.
+    keepCanvasSharp() {
+        const observer = new ResizeObserver(([entry]) => {
+            const exact = entry.devicePixelContentBoxSize?.[0];
+            const ratio = window.devicePixelRatio;
+            const width = exact ? exact.inlineSize : Math.round(entry.contentRect.width * ratio);
+            const height = exact ? exact.blockSize : Math.round(entry.contentRect.height * ratio);
+            this.view.resize(width, height);
+        });
+        try {
+            observer.observe(this.canvas, {box: "device-pixel-content-box"});
+        } catch {
+            observer.observe(this.canvas);
+        }
+    }
+}
+
+async function main() {
+    const [core, pictures] = await Promise.all([startCore(navigator.languages ?? [navigator.language]), loadPictures()]);
+    const editor = new Editor(core, pictures);
+    editor.start();
+    if ("serviceWorker" in navigator && window.isSecureContext)
+        navigator.serviceWorker.register("sw.js").catch(() => {});
+}
+
+// Without its core (a browser without WebAssembly, a site copied in part) there is no editor,
+// and no catalogue to say so from: both languages, and the browser's own reason.
+main().catch((error) => {
+    $("messageText").textContent = `QuorltoHTML を起動できませんでした。\nQuorltoHTML could not start.\n\n${error}`;
+    $("messageBox").showModal();
+});

@@ -1,0 +1,61 @@
+// The page as the screen shows it: every row box, bar and tile edge on whole device pixels at
+// the usual display scales, so that no seam shows; and the window within reach on a screen
+// narrower than it.
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
+import {describe, test} from "node:test";
+import {decodeBmp} from "./support/bmp.mjs";
+import {takeDownload} from "./support/browser.mjs";
+import {EditorPage, kRowLeft, kRowWidth} from "./support/editor.mjs";
+import {kSiteFolder, useBrowserAndSite} from "./support/session.mjs";
+
+const session = useBrowserAndSite();
+
+// Every colour of the pictures the rows and bars are drawn from.
+function pictureColours() {
+    const colours = new Set();
+    for (const name of ["0", "1", "2", "3", "4", "bar", "unknown"]) {
+        const picture = decodeBmp(fs.readFileSync(path.join(kSiteFolder, "pic", `${name}.bmp`)));
+        for (let y = 0; y < picture.height; ++y)
+            for (let x = 0; x < picture.width; ++x)
+                colours.add(picture.at(x, y));
+    }
+    return colours;
+}
+
+describe("looks", () => {
+    const colours = pictureColours();
+    for (const scale of [1, 1.25, 1.5, 2, 3]) {
+        test(`no seam between rows and bars at ${scale * 100} %`, async () => {
+            const editor = await EditorPage.open(session.browser, session.site.url, {scale});
+            for (const key of ["KeyZ", "KeyX", "KeyC", "KeyV", "KeyB", "KeyV", "KeyC"])
+                await editor.press(key);
+            const shot = await editor.screenshot();
+            assert.equal(shot.width, Math.round(800 * scale));
+            // From the top bar to the bottom one, across the row boxes: picture colours only,
+            // no background showing through and no colour blended at an edge.
+            const strange = [];
+            for (let y = Math.ceil(23 * scale); y < Math.floor(520 * scale); ++y) {
+                for (let x = Math.ceil(kRowLeft * scale); x < Math.floor((kRowLeft + kRowWidth) * scale); ++x) {
+                    if (!colours.has(shot.at(x, y)))
+                        strange.push(`(${x}, ${y}) #${shot.at(x, y).toString(16).padStart(6, "0")}`);
+                }
+            }
+            assert.deepEqual(strange.slice(0, 10), [], `${strange.length} device pixels of no picture`);
+            assert.deepEqual((await editor.readScreen()).steps.slice(0, 8), [1, 2, 3, 4, 0, 4, 3, 0]);
+            await editor.close();
+        });
+    }
+
+    test("on a screen narrower and shorter than the window, it scrolls to every control", async () => {
+        const editor = await EditorPage.open(session.browser, session.site.url);
+        await editor.page.setViewport({width: 320, height: 400});
+        const size = await editor.page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]);
+        assert.ok(size[0] >= 444 && size[1] >= 529, `the page scrolls over ${size}`);
+        await editor.press("KeyZ");
+        await editor.command("cmdHTML");  // out of sight until scrolled to
+        assert.ok((await takeDownload(session.downloads, "chart.html")).length > 0);
+        await editor.close();
+    });
+});

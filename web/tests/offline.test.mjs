@@ -1,0 +1,107 @@
+// The site as a user's machine meets it: after one visit it opens without a network; it asks
+// for nothing but its own files, and its Content-Security-Policy lets it ask for nothing else.
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import {describe, test} from "node:test";
+import {isChromium, takeDownload} from "./support/browser.mjs";
+import {EditorPage} from "./support/editor.mjs";
+import {serveSite} from "./support/server.mjs";
+import {kSiteFolder, useBrowserAndSite} from "./support/session.mjs";
+
+const session = useBrowserAndSite();
+
+describe("offline and private", () => {
+    test("after one visit, with the server stopped, a reload shows the working editor", async () => {
+        const site = await serveSite(kSiteFolder);
+        const editor = await EditorPage.open(session.browser, site.url);
+        await editor.page.evaluate(async () => {
+            await navigator.serviceWorker.ready;
+            while (!navigator.serviceWorker.controller)
+                await new Promise((resolve) => setTimeout(resolve, 50));
+        });
+        await site.stop();
+        await assert.rejects(fetch(site.url), "the server is gone");
+
+        await editor.load(site.url);
+        await editor.press("KeyV");
+        await editor.clickRow(3, 20);
+        assert.deepEqual((await editor.readScreen()).steps.slice(0, 4), [4, 0, 0, 1]);
+        assert.deepEqual(await editor.counters(), {now: 1, max: 3});
+        assert.deepEqual(editor.errors, []);
+        await editor.close();
+    });
+
+    test("Chromium finds it installable as an app", {skip: !isChromium && "only Chromium says"}, async () => {
+        const editor = await EditorPage.open(session.browser, session.site.url);
+        await editor.page.evaluate(async () => {
+            await navigator.serviceWorker.ready;
+        });
+        const client = await editor.page.createCDPSession();
+        const {installabilityErrors} = await client.send("Page.getInstallabilityErrors");
+        const manifest = await client.send("Page.getAppManifest");
+        await client.detach();
+        assert.deepEqual(installabilityErrors, []);
+        assert.deepEqual(manifest.errors, []);
+        assert.equal(JSON.parse(manifest.data).lang, "ja");
+        await editor.close();
+    });
+
+    test("no request leaves the page's origin in a whole session", async () => {
+        const requests = [];
+        const editor = await EditorPage.open(session.browser, session.site.url, {
+            onPage: (newPage) => newPage.on("request", (request) => requests.push(request.url())),
+        });
+        for (const key of ["KeyZ", "KeyX", "ArrowRight", "KeyC"])
+            await editor.press(key);
+        await editor.clickRow(5, 100);
+        await editor.click("cmdNextM");
+        await editor.typeInto("txtSong", "髙橋");
+        const chart = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "quorl-offline-")), "譜面.txt");
+        await editor.command("cmdSave");
+        fs.writeFileSync(chart, await takeDownload(session.downloads, "chart.txt"));
+        await editor.openThroughInput(chart);
+        await editor.page.waitForFunction(() => txtSong.value === "髙橋");
+        await editor.command("cmdSave");
+        await takeDownload(session.downloads, "譜面.txt");
+        await editor.command("cmdHTML");
+        await takeDownload(session.downloads, "譜面.html");
+
+        const origin = new URL(session.site.url).origin;
+        assert.ok(requests.some((url) => url.endsWith("quorl_core.wasm")), `the requests seen: ${requests.join(", ")}`);
+        assert.deepEqual(requests.filter((url) => new URL(url).origin !== origin), []);
+        await editor.close();
+    });
+
+    test("a site copied without its core says it cannot start", async () => {
+        const copy = fs.mkdtempSync(path.join(os.tmpdir(), "quorl-part-"));
+        fs.cpSync(kSiteFolder, copy, {recursive: true});
+        fs.rmSync(path.join(copy, "quorl_core.wasm"));
+        fs.rmSync(path.join(copy, "sw.js"));
+        const site = await serveSite(copy);
+        const page = await session.browser.newPage();
+        await page.goto(site.url);
+        await page.waitForFunction(() => messageBox.open, {timeout: 15_000});
+        assert.match(await page.evaluate(() => messageText.textContent), /^QuorltoHTML を起動できませんでした。\nQuorltoHTML could not start\.\n\n./);
+        await page.close();
+        await site.stop();
+        fs.rmSync(copy, {recursive: true, force: true});
+    });
+
+    test("the page's policy refuses requests to any other place", async () => {
+        const editor = await EditorPage.open(session.browser, session.site.url);
+        const outcome = await editor.page.evaluate(async () => {
+            const violations = [];
+            document.addEventListener("securitypolicyviolation", (event) => violations.push(event.effectiveDirective));
+            const fetched = await fetch("http://127.0.0.2:9/collect").then(() => "sent", () => "refused");
+            const image = new Image();
+            image.src = "http://127.0.0.2:9/pixel.gif";
+            await new Promise((resolve) => (image.onerror = image.onload = resolve));
+            await new Promise((resolve) => setTimeout(resolve, 100));
+            return {fetched, violations: [...new Set(violations)].sort()};
+        });
+        assert.deepEqual(outcome, {fetched: "refused", violations: ["connect-src", "img-src"]});
+        await editor.close();
+    });
+});

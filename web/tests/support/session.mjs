@@ -1,0 +1,23 @@
+// One browser and one server of the built site for the tests of a file.
+import {after, before} from "node:test";
+import {launchBrowser} from "./browser.mjs";
+import {serveSite} from "./server.mjs";
+
+export const kSiteFolder = process.env.QUORL_SITE;
+
+// Gives {site, browser, downloads}, set up before the file's tests and closed after them.
+export function useBrowserAndSite() {
+    const session = {};
+    before(async () => {
+        session.site = await serveSite(kSiteFolder);
+        const launched = await launchBrowser();
+        session.launched = launched;
+        session.browser = launched.browser;
+        session.downloads = launched.downloads;
+    });
+    after(async () => {
+        await session.launched?.close();
+        await session.site?.stop();
+    });
+    return session;
+}
