@@ -58,7 +58,8 @@ describe("offline and private", () => {
         await editor.clickRow(5, 100);
         await editor.click("cmdNextM");
         await editor.typeInto("txtSong", "髙橋");
-        const chart = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "quorl-offline-")), "譜面.txt");
+        const folder = fs.mkdtempSync(path.join(os.tmpdir(), "quorl-offline-"));
+        const chart = path.join(folder, "譜面.txt");
         await editor.command("cmdSave");
         fs.writeFileSync(chart, await takeDownload(session.downloads, "chart.txt"));
         await editor.openThroughInput(chart);
@@ -72,6 +73,7 @@ describe("offline and private", () => {
         assert.ok(requests.some((url) => url.endsWith("quorl_core.wasm")), `the requests seen: ${requests.join(", ")}`);
         assert.deepEqual(requests.filter((url) => new URL(url).origin !== origin), []);
         await editor.close();
+        fs.rmSync(folder, {recursive: true, force: true});
     });
 
     test("a site copied without its core says it cannot start", async () => {
