@@ -5,6 +5,7 @@
 #include "commands/CommandRun.h"
 #include "commands/Html2Quorl.h"
 #include "commands/Quorl2Html.h"
+#include "support/ConversionHint.h"
 #include "support/TempDir.h"
 
 namespace quorl {
@@ -138,30 +139,30 @@ TEST_P(MessageForm, NamesTheFileAndTheLineAsGnuToolsDo)
     EXPECT_EQ(run.err, program + ": " + testing::utf8(dir / "in") + GetParam().message + "\n");
 }
 
+const std::string kLooksLikeUtf8 =
+    ":1: this line holds bytes that are not Shift_JIS (code page 932) text; the file looks like UTF-8: " + testing::kUtf8ConversionHint;
+
 INSTANTIATE_TEST_SUITE_P(
     Refusals, MessageForm,
-    ::testing::Values(
-        MessageCase{"TooFewLines", runQuorl2Html, "S\r\nC\r\n",
-                    ": a chart file needs at least 4 lines (song, character, part and measure count), this one has 2"},
-        MessageCase{"CountNotANumber", runQuorl2Html, "S\r\nC\r\nP\r\n two \r\n",
-                    ":4: the measure count must be a whole number, this line holds \" two \""},
-        MessageCase{"CountOutOfRange", runQuorl2Html, "S\r\nC\r\nP\r\n 40000 \r\n",
-                    ":4: the measure count must lie between -32768 and 32766, this line holds 40000"},
-        MessageCase{"MeasureLineTooShort", runQuorl2Html, "S\r\nC\r\nP\r\n 2 \r\n1234000000000000\r\n12340\r\n",
-                    ":6: a measure line needs 16 digits, this one has 5"},
-        MessageCase{"MeasureLineNotDigits", runQuorl2Html, "S\r\nC\r\nP\r\n 1 \r\n12x4000000000000\r\n",
-                    ":5: a measure line must begin with 16 digits 0 to 9, character 3 is \"x\""},
-        MessageCase{"NotShiftJis", runQuorl2Html, "S\r\nC\x80\r\nP\r\n 0 \r\n",
-                    ":2: this line holds bytes that are not Shift_JIS (code page 932) text"},
-        MessageCase{"SavedAsUtf8", runQuorl2Html, "髙橋の曲\r\nｷｬﾗ\r\nパート\r\n 0 \r\n",
-                    ":1: this line holds bytes that are not Shift_JIS (code page 932) text; the file looks like UTF-8: convert it with "
-                    "iconv -f UTF-8 -t CP932"},
-        MessageCase{"NotAPage", runHtml2Quorl, "S\r\nC\r\nP\r\n 0 \r\n",
-                    ": this is not a chart page: no line begins with 曲： (the info block)"},
-        MessageCase{"PageWithoutItsTable", runHtml2Quorl,
-                    "\x8B\xC8\x81\x46S<BR>\x83\x4C\x83\x83\x83\x89\x81\x46"
-                    "C<BR>\x83\x70\x81\x5B\x83\x67\x81\x46P<BR><BR>\r\n",
-                    ":2: the page ends where it should have the chart's table after the info block"}),
+    ::testing::Values(MessageCase{"TooFewLines", runQuorl2Html, "S\r\nC\r\n",
+                                  ": a chart file needs at least 4 lines (song, character, part and measure count), this one has 2"},
+                      MessageCase{"CountNotANumber", runQuorl2Html, "S\r\nC\r\nP\r\n two \r\n",
+                                  ":4: the measure count must be a whole number, this line holds \" two \""},
+                      MessageCase{"CountOutOfRange", runQuorl2Html, "S\r\nC\r\nP\r\n 40000 \r\n",
+                                  ":4: the measure count must lie between -32768 and 32766, this line holds 40000"},
+                      MessageCase{"MeasureLineTooShort", runQuorl2Html, "S\r\nC\r\nP\r\n 2 \r\n1234000000000000\r\n12340\r\n",
+                                  ":6: a measure line needs 16 digits, this one has 5"},
+                      MessageCase{"MeasureLineNotDigits", runQuorl2Html, "S\r\nC\r\nP\r\n 1 \r\n12x4000000000000\r\n",
+                                  ":5: a measure line must begin with 16 digits 0 to 9, character 3 is \"x\""},
+                      MessageCase{"NotShiftJis", runQuorl2Html, "S\r\nC\x80\r\nP\r\n 0 \r\n",
+                                  ":2: this line holds bytes that are not Shift_JIS (code page 932) text"},
+                      MessageCase{"SavedAsUtf8", runQuorl2Html, "髙橋の曲\r\nｷｬﾗ\r\nパート\r\n 0 \r\n", kLooksLikeUtf8},
+                      MessageCase{"NotAPage", runHtml2Quorl, "S\r\nC\r\nP\r\n 0 \r\n",
+                                  ": this is not a chart page: no line begins with 曲： (the info block)"},
+                      MessageCase{"PageWithoutItsTable", runHtml2Quorl,
+                                  "\x8B\xC8\x81\x46S<BR>\x83\x4C\x83\x83\x83\x89\x81\x46"
+                                  "C<BR>\x83\x70\x81\x5B\x83\x67\x81\x46P<BR><BR>\r\n",
+                                  ":2: the page ends where it should have the chart's table after the info block"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

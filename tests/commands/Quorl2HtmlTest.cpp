@@ -10,6 +10,7 @@
 #include "html/HtmlPage.h"
 #include "html/PageFixtures.h"
 #include "support/ChartFixtures.h"
+#include "support/ConversionHint.h"
 #include "support/TempDir.h"
 
 namespace quorl {
@@ -174,7 +175,8 @@ TEST(Quorl2Html, WarnsOfTextsThatLookLikeUtf8)
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "quorl2html: " + testing::utf8(dir / "utf8.txt") +
                            ": warning: the song title, character and part read as Shift_JIS but look like UTF-8; if the file was "
-                           "saved as UTF-8, convert it with iconv -f UTF-8 -t CP932\n");
+                           "saved as UTF-8, " +
+                           testing::kUtf8ConversionHint + "\n");
     EXPECT_TRUE(fs::exists(dir / "page.html"));
 }
 
