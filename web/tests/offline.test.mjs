@@ -2,11 +2,11 @@
 // for nothing but its own files, and its Content-Security-Policy lets it ask for nothing else.
 import assert from "node:assert/strict";
 import fs from "node:fs";
-import os from "node:os";
 import path from "node:path";
 import {describe, test} from "node:test";
 import {isChromium, takeDownload} from "./support/browser.mjs";
 import {EditorPage} from "./support/editor.mjs";
+import {temporaryFolder} from "./support/folders.mjs";
 import {serveSite} from "./support/server.mjs";
 import {kSiteFolder, useBrowserAndSite} from "./support/session.mjs";
 
@@ -48,7 +48,7 @@ describe("offline and private", () => {
         await editor.close();
     });
 
-    test("no request leaves the page's origin in a whole session", async () => {
+    test("no request leaves the page's origin in a whole session", async (t) => {
         const requests = [];
         const editor = await EditorPage.open(session.browser, session.site.url, {
             onPage: (newPage) => newPage.on("request", (request) => requests.push(request.url())),
@@ -58,8 +58,7 @@ describe("offline and private", () => {
         await editor.clickRow(5, 100);
         await editor.click("cmdNextM");
         await editor.typeInto("txtSong", "髙橋");
-        const folder = fs.mkdtempSync(path.join(os.tmpdir(), "quorl-offline-"));
-        const chart = path.join(folder, "譜面.txt");
+        const chart = path.join(temporaryFolder(t, "offline"), "譜面.txt");
         await editor.command("cmdSave");
         fs.writeFileSync(chart, await takeDownload(session.downloads, "chart.txt"));
         await editor.openThroughInput(chart);
@@ -73,11 +72,10 @@ describe("offline and private", () => {
         assert.ok(requests.some((url) => url.endsWith("quorl_core.wasm")), `the requests seen: ${requests.join(", ")}`);
         assert.deepEqual(requests.filter((url) => new URL(url).origin !== origin), []);
         await editor.close();
-        fs.rmSync(folder, {recursive: true, force: true});
     });
 
-    test("a site copied without its core says it cannot start", async () => {
-        const copy = fs.mkdtempSync(path.join(os.tmpdir(), "quorl-part-"));
+    test("a site copied without its core says it cannot start", async (t) => {
+        const copy = temporaryFolder(t, "part");
         fs.cpSync(kSiteFolder, copy, {recursive: true});
         fs.rmSync(path.join(copy, "quorl_core.wasm"));
         fs.rmSync(path.join(copy, "sw.js"));
@@ -88,7 +86,6 @@ describe("offline and private", () => {
         assert.match(await page.evaluate(() => messageText.textContent), /^QuorltoHTML を起動できませんでした。\nQuorltoHTML could not start\.\n\n./);
         await page.close();
         await site.stop();
-        fs.rmSync(copy, {recursive: true, force: true});
     });
 
     test("the page's policy refuses requests to any other place", async () => {
