@@ -17,11 +17,11 @@
     </message>
     <message>
         <source>expected at least one file to convert into the folder</source>
-        <translation>フォルダーに変換するファイルが 1 つ以上必要</translation>
+        <translation>変換してフォルダーに書き出すファイルを 1 つ以上指定する必要がある</translation>
     </message>
     <message>
         <source>standard input (-) has no name to give a file in the folder</source>
-        <translation>標準入力（-）には、フォルダー内のファイルに付ける名前がない</translation>
+        <translation>標準入力（-）には名前がないため、フォルダーに書き出すファイルの名前を決められない</translation>
     </message>
     <message>
         <source>this is not a folder</source>
@@ -52,15 +52,15 @@ Exit status:
      are still converted)
   2  wrong usage
 </source>
-        <translation>ファイルに「-」を指定すると、標準入力または標準出力になる。
+        <translation>ファイル名の代わりに「-」を指定すると、標準入力または標準出力を使う。
 
-  -d, --output-dir=FOLDER  各ファイルを変換して FOLDER に書き出す（名前は上記）
+  -d, --output-dir=FOLDER  各ファイルを変換し、上記の名前で FOLDER に書き出す
   -h, --help               このヘルプを表示して終了する
       --version            バージョンを表示して終了する
 
 終了ステータス:
   0  成功
-  1  読み込めない、受け付けない、または書き込めないファイルがあった
+  1  読み込めなかった、変換を拒否した、または書き込めなかったファイルがあった
      （ほかのファイルは変換する）
   2  使い方の誤り
 </translation>
@@ -70,11 +70,11 @@ Exit status:
     <name>ConversionHint</name>
     <message>
         <source>convert it with iconv -f UTF-8 -t CP932</source>
-        <translation>iconv -f UTF-8 -t CP932 で変換すること</translation>
+        <translation>iconv -f UTF-8 -t CP932 で変換すれば正しく読める</translation>
     </message>
     <message>
         <source>open it in Notepad and save it again with the encoding ANSI</source>
-        <translation>メモ帳で開き、文字コード「ANSI」で保存し直すこと</translation>
+        <translation>メモ帳で開き、文字コード「ANSI」で保存し直せば正しく読める</translation>
     </message>
 </context>
 <context>
@@ -145,7 +145,7 @@ Exit status:
     </message>
     <message>
         <source>other text</source>
-        <translation>ASCII 以外の文字を含む行</translation>
+        <translation>非 ASCII 文字を含む行</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
@@ -181,11 +181,11 @@ Exit status:
     </message>
     <message>
         <source>the file holds %1 bytes, more than the %2 (%3 MiB) this program reads</source>
-        <translation>ファイルが %L1 バイトあり、読み込める %L2 バイト（%3 MiB）を超える</translation>
+        <translation>ファイルが %L1 バイトあり、読み込める %L2 バイト（%3 MiB）を超えている</translation>
     </message>
     <message>
         <source>the input gives more than the %1 bytes (%2 MiB) this program reads</source>
-        <translation>入力が、読み込める %L1 バイト（%2 MiB）を超える</translation>
+        <translation>入力が、読み込める %L1 バイト（%2 MiB）を超えている</translation>
     </message>
     <message>
         <source>cannot open the file: %1</source>
@@ -197,7 +197,7 @@ Exit status:
     </message>
     <message>
         <source>cannot create a file in the folder %1: %2</source>
-        <translation>フォルダー「%1」にファイルを作れない: %2</translation>
+        <translation>フォルダー「%1」にファイルを作成できない: %2</translation>
     </message>
     <message>
         <source>cannot write the file: %1</source>
@@ -229,11 +229,11 @@ Exit status:
     </message>
     <message>
         <source>the folder allows no new files, so the file was being rewritten in place, and it may now be incomplete: %1</source>
-        <translation>フォルダーに新しいファイルを作れないためその場で書き換えたが、失敗した。内容が不完全かもしれない: %1</translation>
+        <translation>フォルダーに新しいファイルを作成できないためファイルを直接書き換えていたが、途中で失敗した。内容が不完全になっている可能性がある: %1</translation>
     </message>
     <message>
         <source>the file was written, but its folder could not be flushed to disk, so a power cut now could bring back the old file: %1</source>
-        <translation>ファイルは書き込んだが、フォルダーをディスクに反映できない。いま停電すると元のファイルに戻るおそれがある: %1</translation>
+        <translation>ファイルは書き込んだが、フォルダーの変更をディスクに確定できなかった。このまま電源が切れると元のファイルに戻る可能性がある: %1</translation>
     </message>
     <message>
         <source>this is the input file %1 itself; it is not replaced</source>
@@ -249,11 +249,11 @@ Exit status:
     </message>
     <message>
         <source>the song title, character and part read as Shift_JIS but look like UTF-8; if the file was saved as UTF-8, %1</source>
-        <translation>曲名・キャラ・パートは Shift_JIS として読めたが UTF-8 らしい。UTF-8 で保存したファイルなら、%1</translation>
+        <translation>曲名・キャラ・パートは Shift_JIS として読めたが、UTF-8 と思われる。UTF-8 で保存したファイルなら、%1</translation>
     </message>
     <message>
         <source>a chart file needs at least 4 lines (song, character, part and measure count), this one has %1</source>
-        <translation>譜面ファイルには 4 行（曲名、キャラ、パート、小節数）以上が必要だが、%1 行しかない</translation>
+        <translation>譜面ファイルには少なくとも 4 行（曲名・キャラ・パート・小節数）が必要だが、%1 行しかない</translation>
     </message>
     <message>
         <source>a chart holds at most %1 measures, this file has %2 measure lines</source>
@@ -261,11 +261,11 @@ Exit status:
     </message>
     <message>
         <source>this line holds bytes that are not Shift_JIS (code page 932) text; the file looks like UTF-8: %1</source>
-        <translation>Shift_JIS（コードページ 932）の文字でないバイトがある。ファイルは UTF-8 らしい。%1</translation>
+        <translation>Shift_JIS（コードページ 932）として読めないバイトがある。UTF-8 で保存されたファイルと思われる。%1</translation>
     </message>
     <message>
         <source>this line holds bytes that are not Shift_JIS (code page 932) text</source>
-        <translation>Shift_JIS（コードページ 932）の文字でないバイトがある</translation>
+        <translation>Shift_JIS（コードページ 932）として読めないバイトがある</translation>
     </message>
     <message>
         <source>the measure count must be a whole number, this line holds &quot;%1&quot;</source>
@@ -281,11 +281,11 @@ Exit status:
     </message>
     <message>
         <source>the %1 holds a line end, which a chart file cannot hold</source>
-        <translation>%1に改行があり、譜面ファイルに書けない</translation>
+        <translation>%1に改行がある。改行は譜面ファイルに保存できない</translation>
     </message>
     <message>
         <source>the %1 holds the character %2, which a Shift_JIS chart file cannot hold</source>
-        <translation>%1の文字 %2は Shift_JIS の譜面ファイルに書けない</translation>
+        <translation>%1の文字 %2は Shift_JIS の譜面ファイルに保存できない</translation>
     </message>
     <message>
         <source>this is not a chart page: no line begins with 曲： (the info block)</source>
@@ -297,11 +297,11 @@ Exit status:
     </message>
     <message>
         <source>the page ends where it should have %1</source>
-        <translation>%1がないまま HTML ファイルが終わる</translation>
+        <translation>HTML ファイルが途中で終わっている: %1がない</translation>
     </message>
     <message>
         <source>expected %1, this line holds %2</source>
-        <translation>この行には%1が必要だが、%2になっている</translation>
+        <translation>ここには%1が必要だが、この行は%2</translation>
     </message>
     <message>
         <source>nothing may follow the footer line, this line holds %1</source>
@@ -313,7 +313,7 @@ Exit status:
     </message>
     <message>
         <source>measure %1 is cut short: the page ends after %2 of its 16 steps</source>
-        <translation>第 %1 小節が途中で切れている: 16 ステップのうち %2 ステップで HTML ファイルが終わる</translation>
+        <translation>第 %1 小節が途中で切れている: 16 ステップのうち %2 ステップで HTML ファイルが終わっている</translation>
     </message>
     <message>
         <source>measure %1 is cut short: it has %2 of its 16 steps</source>
@@ -321,7 +321,7 @@ Exit status:
     </message>
     <message>
         <source>measure %1 is cut short: the page ends inside its step %2</source>
-        <translation>第 %1 小節が途中で切れている: 第 %2 ステップの行の途中で HTML ファイルが終わる</translation>
+        <translation>第 %1 小節が途中で切れている: 第 %2 ステップの行の途中で HTML ファイルが終わっている</translation>
     </message>
     <message>
         <source>step 1 of measure %1 is none of the five step rows (with the measure&apos;s frame cells on both sides)</source>
@@ -333,7 +333,7 @@ Exit status:
     </message>
     <message>
         <source>a measure line must begin with 16 digits 0 to 9, character %1 is &quot;%2&quot;</source>
-        <translation>小節の行は数字 0〜9 の 16 桁で始まる必要があるが、%1 文字目が「%2」</translation>
+        <translation>小節の行は 16 桁の数字（0〜9）で始まる必要があるが、%1 文字目が「%2」</translation>
     </message>
     <message>
         <source>no such file or folder</source>
@@ -404,9 +404,9 @@ which a page draws as empty steps, come back as 0.
 </source>
         <translation>使い方: html2quorl [オプション] [--] PAGE.html [CHART.txt]
         html2quorl [オプション] -d FOLDER [--] PAGE.html...
-QuorltoHTML の HTML ファイルから譜面を読み戻して、譜面ファイルを CHART.txt か
-標準出力に書き出す。-d のときは、各 HTML ファイルの譜面を FOLDER/NAME.txt に
-書き出す。HTML ファイルを譜面ファイルで上書きすることはない。値 5〜9 の
+QuorltoHTML が書き出した HTML ファイルを譜面ファイルに変換して、CHART.txt か
+標準出力に書き出す。-d を指定すると、各 HTML ファイルを FOLDER/NAME.txt に
+変換する。HTML ファイルを譜面ファイルで上書きすることはない。値 5〜9 の
 ステップは HTML ファイルに空のステップとして描かれるため、0 に戻る。
 </translation>
     </message>
@@ -420,7 +420,7 @@ Example: html2quorl -- song.html - | quorl2html - song-again.html
     </message>
     <message>
         <source>expected a page file and at most one chart file</source>
-        <translation>HTML ファイル 1 つと、譜面ファイル 1 つまでを指定すること</translation>
+        <translation>HTML ファイル 1 つと、任意で譜面ファイル 1 つを指定する必要がある</translation>
     </message>
 </context>
 <context>
@@ -435,7 +435,7 @@ replaces a chart file.
         <translation>使い方: quorl2html [オプション] [--] CHART.txt [PAGE.html]
         quorl2html [オプション] -d FOLDER [--] CHART.txt...
 QuorltoHTML の譜面ファイルを HTML ファイルに変換して、PAGE.html か標準出力に
-書き出す。-d のときは、各譜面の HTML ファイルを FOLDER/NAME.html に書き出す。
+書き出す。-d を指定すると、各譜面ファイルを FOLDER/NAME.html に変換する。
 譜面ファイルを HTML ファイルで上書きすることはない。
 </translation>
     </message>
@@ -449,7 +449,7 @@ Example: quorl2html -d pages -- charts/*.txt
     </message>
     <message>
         <source>expected a chart file and at most one page file</source>
-        <translation>譜面ファイル 1 つと、HTML ファイル 1 つまでを指定すること</translation>
+        <translation>譜面ファイル 1 つと、任意で HTML ファイル 1 つを指定する必要がある</translation>
     </message>
 </context>
 </TS>

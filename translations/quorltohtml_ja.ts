@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>other text</source>
-        <translation>ASCII 以外の文字を含む行</translation>
+        <translation>非 ASCII 文字を含む行</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
@@ -168,11 +168,11 @@
     </message>
     <message>
         <source>the folder allows no new files, so the file was being rewritten in place, and it may now be incomplete: %1</source>
-        <translation>フォルダーに新しいファイルを作れないため、ファイルをその場で書き換えましたが、失敗しました。内容が不完全になっているおそれがあります（理由: %1）。</translation>
+        <translation>フォルダーに新しいファイルを作成できないため、ファイルを直接書き換えていましたが、途中で失敗しました。ファイルの内容が不完全になっている可能性があります（理由: %1）。</translation>
     </message>
     <message>
         <source>the file was written, but its folder could not be flushed to disk, so a power cut now could bring back the old file: %1</source>
-        <translation>ファイルは書き込みましたが、フォルダーをディスクに反映できませんでした。いま停電すると元のファイルに戻るおそれがあります（理由: %1）。</translation>
+        <translation>ファイルは書き込みましたが、フォルダーの変更をディスクに確定できませんでした。このまま電源が切れると、元のファイルに戻る可能性があります（理由: %1）。</translation>
     </message>
     <message>
         <source>this is the input file %1 itself; it is not replaced</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>a chart file needs at least 4 lines (song, character, part and measure count), this one has %1</source>
-        <translation>譜面ファイルには 4 行（曲名、キャラ、パート、小節数）以上が必要ですが、このファイルは %1 行です。</translation>
+        <translation>譜面ファイルには少なくとも 4 行（曲名・キャラ・パート・小節数）が必要ですが、このファイルは %1 行しかありません。</translation>
     </message>
     <message>
         <source>a chart holds at most %1 measures, this file has %2 measure lines</source>
@@ -200,11 +200,11 @@
     </message>
     <message>
         <source>this line holds bytes that are not Shift_JIS (code page 932) text; the file looks like UTF-8: %1</source>
-        <translation>この行には Shift_JIS（コードページ 932）の文字でないバイトがあります。ファイルは UTF-8 のようです。%1。</translation>
+        <translation>この行には Shift_JIS（コードページ 932）として読めないバイトがあります。このファイルは UTF-8 で保存されているようです。%1。</translation>
     </message>
     <message>
         <source>this line holds bytes that are not Shift_JIS (code page 932) text</source>
-        <translation>この行には Shift_JIS（コードページ 932）の文字でないバイトがあります。</translation>
+        <translation>この行には Shift_JIS（コードページ 932）として読めないバイトがあります。</translation>
     </message>
     <message>
         <source>the measure count must be a whole number, this line holds &quot;%1&quot;</source>
@@ -220,11 +220,11 @@
     </message>
     <message>
         <source>the %1 holds a line end, which a chart file cannot hold</source>
-        <translation>%1に改行があります。改行は譜面ファイルに保存できません。</translation>
+        <translation>%1に改行があります。改行は譜面ファイルに保存できないため、削除してから保存してください。</translation>
     </message>
     <message>
         <source>the %1 holds the character %2, which a Shift_JIS chart file cannot hold</source>
-        <translation>%1に文字 %2があります。この文字は Shift_JIS の譜面ファイルに保存できません。</translation>
+        <translation>%1に文字 %2があります。この文字は Shift_JIS の譜面ファイルに保存できないため、別の文字に置き換えてから保存してください。</translation>
     </message>
     <message>
         <source>this is not a chart page: no line begins with 曲： (the info block)</source>
@@ -236,11 +236,11 @@
     </message>
     <message>
         <source>the page ends where it should have %1</source>
-        <translation>%1がないまま HTML ファイルが終わっています。</translation>
+        <translation>HTML ファイルが途中で終わっています。%1がありません。</translation>
     </message>
     <message>
         <source>expected %1, this line holds %2</source>
-        <translation>この行には%1が必要ですが、%2になっています。</translation>
+        <translation>ここには%1が必要ですが、この行は%2です。</translation>
     </message>
     <message>
         <source>nothing may follow the footer line, this line holds %1</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>a measure line must begin with 16 digits 0 to 9, character %1 is &quot;%2&quot;</source>
-        <translation>小節の行は 0 から 9 の数字 16 桁で始まる必要がありますが、%1 文字目が「%2」です。</translation>
+        <translation>小節の行は 16 桁の数字（0〜9）で始まる必要がありますが、%1 文字目が「%2」です。</translation>
     </message>
     <message>
         <source>no such file or folder</source>
@@ -359,11 +359,11 @@
     </message>
     <message>
         <source>warning: cannot use the picture %1 (%2); using a built-in one</source>
-        <translation>警告: 画像「%1」を使えないため（理由: %2）、組み込みの画像を使います。</translation>
+        <translation>警告: 画像「%1」を使えないため、組み込みの画像を使います（理由: %2）。</translation>
     </message>
     <message>
         <source>it is %1 × %2 pixels, not %3 × %4</source>
-        <translation>大きさが %1 × %2 ピクセルで、%3 × %4 ピクセルではありません</translation>
+        <translation>大きさが %3 × %4 ピクセルではなく %1 × %2 ピクセルです</translation>
     </message>
 </context>
 </TS>

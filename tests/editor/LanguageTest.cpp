@@ -46,7 +46,8 @@ TEST_P(WindowLanguage, SaysWhyOpenAndSaveFailedInTheUsersLanguage)
         EXPECT_EQ(
             dialogs.errors[1],
             "譜面を「" + path("song.txt") +
-                "」に保存できませんでした。\n\n曲名に文字 U+1F3B5「🎵」があります。この文字は Shift_JIS の譜面ファイルに保存できません。");
+                "」に保存できませんでした。\n\n曲名に文字 U+1F3B5「🎵」があります。この文字は Shift_JIS の譜面ファイルに保存できないため、"
+                "別の文字に置き換えてから保存してください。");
     } else {
         EXPECT_EQ(dialogs.errors[0],
                   "Cannot open the chart " + path("bad.txt") + "\n\nLine 6: a measure line needs 16 digits, this one has 12");

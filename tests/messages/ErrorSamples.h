@@ -62,8 +62,10 @@ inline std::vector<Error> everyError()
     errors.push_back(errors::CannotWrite{{SystemReason::Other, 71, "Protocol error"}});
     for (int element = 0; element <= static_cast<int>(PageElement::StepRow); ++element)
         errors.push_back(Error{errors::PageLineExpected{static_cast<PageElement>(element), {2, 8}, {}}, {.line = 34}});
-    for (const ShownLine::What shown : {ShownLine::What::EmptyLine, ShownLine::What::OtherText, ShownLine::What::Text})
+    for (const ShownLine::What shown : {ShownLine::What::EmptyLine, ShownLine::What::OtherText, ShownLine::What::Text}) {
         errors.push_back(Error{errors::PageLineExpected{PageElement::StepRow, {2, 8}, {shown, "<P>lost</P>"}}, {.line = 34}});
+        errors.push_back(Error{errors::NothingAfterFooter{{shown, "<P>lost</P>"}}, {.line = 54}});
+    }
     for (int system = 0; system <= static_cast<int>(SystemReason::InputOutput); ++system)
         errors.push_back(errors::CannotOpen{{static_cast<SystemReason>(system), 99, {}}});
     return errors;

@@ -65,24 +65,26 @@ TEST(Wording, IsAsWrittenInEachCatalogue)
          "小節の行には数字が 16 桁必要ですが、この行は 12 桁です。", "小節の行には数字 16 桁が必要だが 12 桁しかない"},
         {errors::TextNotShiftJis{TextField::Song, U'🎵'},
          "the song title holds the character U+1F3B5 \"🎵\", which a Shift_JIS chart file cannot hold",
-         "曲名に文字 U+1F3B5「🎵」があります。この文字は Shift_JIS の譜面ファイルに保存できません。",
-         "曲名の文字 U+1F3B5「🎵」は Shift_JIS の譜面ファイルに書けない"},
+         "曲名に文字 U+1F3B5「🎵」があります。この文字は Shift_JIS の譜面ファイルに保存できないため、"
+         "別の文字に置き換えてから保存してください。",
+         "曲名の文字 U+1F3B5「🎵」は Shift_JIS の譜面ファイルに保存できない"},
         {errors::CannotOpen{reason(SystemReason::NotFound, 2)}, "cannot open the file: no such file or folder",
          "ファイルを開けません（理由: ファイルまたはフォルダーが見つかりません）。",
          "ファイルを開けない: ファイルまたはフォルダーが見つからない"},
         {Error{errors::NotShiftJis{true}, {.line = 1}},
          "this line holds bytes that are not Shift_JIS (code page 932) text; the file looks like UTF-8: " +
              hint(Words::english(Register::Window)),
-         "この行には Shift_JIS（コードページ 932）の文字でないバイトがあります。ファイルは UTF-8 のようです。" +
+         "この行には Shift_JIS（コードページ 932）として読めないバイトがあります。このファイルは UTF-8 で保存されているようです。" +
              hint(Words(Register::Window, "ja")) + "。",
-         "Shift_JIS（コードページ 932）の文字でないバイトがある。ファイルは UTF-8 らしい。" + hint(Words(Register::Commands, "ja"))},
+         "Shift_JIS（コードページ 932）として読めないバイトがある。UTF-8 で保存されたファイルと思われる。" +
+             hint(Words(Register::Commands, "ja"))},
         {Error{errors::PageLineExpected{PageElement::StepRow, {1, 8}, {ShownLine::What::Text, "<P>lost</P>"}}, {.line = 25}},
          "expected step 8 of measure 1, this line holds \"<P>lost</P>\"",
-         "この行には第 1 小節の第 8 ステップが必要ですが、「<P>lost</P>」になっています。",
-         "この行には第 1 小節の第 8 ステップが必要だが、「<P>lost</P>」になっている"},
+         "ここには第 1 小節の第 8 ステップが必要ですが、この行は「<P>lost</P>」です。",
+         "ここには第 1 小節の第 8 ステップが必要だが、この行は「<P>lost</P>」"},
         {errors::FileTooLarge{16777217, 16777216}, "the file holds 16777217 bytes, more than the 16777216 (16 MiB) this program reads",
          "ファイルのサイズが 16,777,217 バイトあり、このプログラムが読み込める 16,777,216 バイト（16 MiB）を超えています。",
-         "ファイルが 16,777,217 バイトあり、読み込める 16,777,216 バイト（16 MiB）を超える"},
+         "ファイルが 16,777,217 バイトあり、読み込める 16,777,216 バイト（16 MiB）を超えている"},
     };
     for (const WordingCase& c : cases) {
         SCOPED_TRACE(c.english);

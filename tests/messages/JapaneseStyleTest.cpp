@@ -21,6 +21,7 @@ namespace quorl::messages {
 namespace {
 
 using testing::columns;
+using testing::stateFault;
 using testing::styleFault;
 
 // The texts of a catalogue: every translation it holds.
@@ -58,8 +59,10 @@ TEST_P(JapaneseStyle, KeepsTheRulesInEveryTextAndEveryErrorMessage)
     ASSERT_GT(texts.size(), 50u) << "the catalogue was not found";
     for (const std::string& error : describedErrors(GetParam()))
         texts.push_back(error);
-    for (const std::string& text : texts)
+    for (const std::string& text : texts) {
         EXPECT_EQ(styleFault(text), "") << text;
+        EXPECT_EQ(stateFault(text), "") << text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Registers, JapaneseStyle, ::testing::Values(Register::Window, Register::Commands),
@@ -118,6 +121,19 @@ TEST(JapaneseStyleRules, CatchWhatTheyAreFor)
     EXPECT_NE(styleFault("文字 U+1F3B5 \"🎵\" がある"), "");
     EXPECT_EQ(styleFault("第 1 小節の第 8 ステップ、「<P>lost</P>」"), "");
     EXPECT_EQ(styleFault("%1に改行"), "");
+    // A placeholder filled with Latin letters beside a Japanese word.
+    EXPECT_NE(styleFault("フッター行の後には何も書けませんが、この行はASCII 以外の文字を含む行です。"), "");
+    EXPECT_NE(styleFault("6行目"), "");
+    EXPECT_NE(styleFault("HTMLファイル"), "");
+    EXPECT_EQ(styleFault("ファイルが %L1 バイトあり、Shift_JIS（コードページ 932）として読めない"), "");
+    EXPECT_EQ(styleFault("この行は%1です"), "");
+
+    EXPECT_NE(stateFault("読み込める 16 MiB を超える"), "");
+    EXPECT_NE(stateFault("%1がないまま HTML ファイルが終わる: 第 2 ステップ"), "");
+    EXPECT_NE(stateFault("第 1 小節が途中で切れます。"), "");
+    EXPECT_EQ(stateFault("読み込める 16 MiB を超えている"), "");
+    EXPECT_EQ(stateFault("HTML ファイルが途中で終わっています。"), "");
+    EXPECT_EQ(stateFault("「曲：」で始まる行（情報欄）がない"), "");
     EXPECT_EQ(columns("使い方: 譜面ｷｬﾗ"), 15);
 }
 

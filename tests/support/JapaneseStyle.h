@@ -1,7 +1,8 @@
 #pragma once
 
 // The rules of the program's Japanese, as its tests hold texts to them: 「」 for quoting, no
-// space between Japanese words, no digit run into kana, and the columns a line takes.
+// space between Japanese words, a space between Japanese words and Latin letters or digits,
+// states said as states, and the columns a line takes.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,17 @@ inline std::vector<char32_t> codePoints(std::string_view text)
 inline bool isKana(char32_t c)
 {
     return c >= 0x3040 && c <= 0x30FF;
+}
+
+// Kana and kanji: the letters of Japanese words, not its punctuation.
+inline bool isKanaOrKanji(char32_t c)
+{
+    return isKana(c) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF);
+}
+
+inline bool isLatinOrDigit(char32_t c)
+{
+    return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
 }
 
 // Kana, kanji, and the Japanese punctuation and full-width forms (、。「」（）：).
@@ -54,10 +66,31 @@ inline std::string styleFault(std::string_view text)
             return "an ASCII quotation mark, where 「」 quote in Japanese";
         if (c[i] == U' ' && i > 0 && i + 1 < c.size() && isJapanese(c[i - 1]) && isJapanese(c[i + 1]))
             return "a space between two Japanese characters";
-        // The number of a placeholder (%1, %L1) is no digit of the text.
+        // A placeholder (%1, %L1) is no word of the text; what fills it is checked where it is
+        // filled, so that 「この行は%1です」 passes and 「この行はASCII…」 does not.
         const bool placeholder = (i > 0 && c[i - 1] == U'%') || (i > 1 && c[i - 1] == U'L' && c[i - 2] == U'%');
-        if (c[i] >= U'0' && c[i] <= U'9' && !placeholder && i + 1 < c.size() && isKana(c[i + 1]))
-            return "a digit followed directly by kana";
+        if (!isLatinOrDigit(c[i]) || placeholder)
+            continue;
+        if ((i > 0 && isKanaOrKanji(c[i - 1])) || (i + 1 < c.size() && isKanaOrKanji(c[i + 1])))
+            return "a Latin letter or digit run into a Japanese word, where a space parts them";
+    }
+    return {};
+}
+
+// Reports of how a file is, said in the form of a state: 「超えている」, 「終わっています」. The
+// dictionary and ます forms of these verbs say what will happen, not what is.
+inline std::string stateFault(std::string_view text)
+{
+    static const char* const kChanges[] = {"超える", "超えます", "終わる", "終わります", "切れる", "切れます", "欠ける", "欠けます"};
+    static const char* const kClauseEnds[] = {"", "。", "、", ": ", "（"};
+    for (const char* change : kChanges) {
+        for (std::size_t at = text.find(change); at != std::string_view::npos; at = text.find(change, at + 1)) {
+            const std::string_view after = text.substr(at + std::string_view(change).size());
+            for (const std::string_view end : kClauseEnds) {
+                if (end.empty() ? after.empty() : after.starts_with(end))
+                    return std::string("a state said as a change: ") + change;
+            }
+        }
     }
     return {};
 }
