@@ -253,12 +253,17 @@ using ErrorData = std::variant<errors::FileNameEmpty, errors::FileNameInvalid, e
                                errors::NotAChartPage, errors::InfoBlockMalformed, errors::PageLineExpected, errors::NothingAfterFooter,
                                errors::PageTooManyMeasures, errors::MeasureCutShort, errors::MeasureEndsInsideStep, errors::NotAStepRow>;
 
-// Whether `Kind` is one of the kinds of error.
+namespace detail {
+template <class Kind, class Variant>
+inline constexpr bool kIsAlternative = false;
+template <class Kind, class... Kinds>
+inline constexpr bool kIsAlternative<Kind, std::variant<Kinds...>> = (std::is_same_v<Kind, Kinds> || ...);
+}  // namespace detail
+
+// Whether `Kind` is one of the kinds of error: one of ErrorData's alternatives, checked in the
+// declaration, so that a constructor taking any kind matches nothing else.
 template <class Kind>
-concept ErrorKind = requires(ErrorData data)
-{
-    std::get<std::remove_cvref_t<Kind>>(data);
-};
+concept ErrorKind = detail::kIsAlternative<std::remove_cvref_t<Kind>, ErrorData>;
 
 // Where in a file an error lies: its line, and on a measure line the step whose character is
 // wrong; both from 1, 0 where there is none.
@@ -272,7 +277,7 @@ struct Place {
 struct Error {
     // From any kind, so that `return errors::TooFewLines{3};` reads as what it says.
     template <ErrorKind Kind>
-    Error(Kind kind, Place place = {}) : what(std::forward<Kind>(kind)), place(place)
+    Error(Kind kind, Place place = {}) : what(std::move(kind)), place(place)
     {
     }
 
