@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/CharacterReferences.h"
 #include "base/Cp932.h"
 #include "base/Utf8.h"
 #include "chart/TextLines.h"
@@ -15,46 +16,8 @@ namespace {
 
 using namespace page;
 
-// The length of the character reference at the start of `text` and the text it stands for,
-// or a length of 0 when none begins there.
-std::pair<std::size_t, std::string> referenceAt(std::string_view text)
-{
-    static constexpr std::pair<std::string_view, char> kNamed[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}};
-    for (const auto& [name, character] : kNamed) {
-        if (text.starts_with(name))
-            return {name.size(), std::string(1, character)};
-    }
-    if (!text.starts_with("&#"))
-        return {0, {}};
-    std::size_t at = 2;
-    unsigned base = 10;
-    if (at < text.size() && (text[at] == 'x' || text[at] == 'X')) {
-        base = 16;
-        ++at;
-    }
-    const auto digitValue = [base](char c) -> std::optional<unsigned> {
-        if (c >= '0' && c <= '9')
-            return static_cast<unsigned>(c - '0');
-        if (base == 16 && c >= 'a' && c <= 'f')
-            return static_cast<unsigned>(c - 'a' + 10);
-        if (base == 16 && c >= 'A' && c <= 'F')
-            return static_cast<unsigned>(c - 'A' + 10);
-        return std::nullopt;
-    };
-    constexpr std::size_t kMostDigits = 8;  // more than any code point needs, and no overflow
-    char32_t value = 0;
-    std::size_t digits = 0;
-    for (; at < text.size() && digits < kMostDigits; ++at, ++digits) {
-        const std::optional<unsigned> digit = digitValue(text[at]);
-        if (!digit)
-            break;
-        value = value * base + *digit;
-    }
-    const bool isCodePoint = value != 0 && value <= 0x10FFFF && !(value >= 0xD800 && value <= 0xDFFF);
-    if (digits == 0 || at >= text.size() || text[at] != ';' || !isCodePoint)
-        return {0, {}};
-    return {at + 1, utf8::encode(value)};
-}
+// The named references of a chart page's texts: those its writer uses, and &quot;.
+constexpr NamedReference kPageReferences[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}};
 
 // What stood on `line`, for a message: the line itself when it is short and plain.
 ShownLine shown(std::string_view line)
@@ -230,21 +193,10 @@ private:
 
 std::string decodeCharacterReferences(std::string_view text)
 {
-    std::string decoded;
-    decoded.reserve(text.size());
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t ampersand = text.find('&', at);
-        decoded += text.substr(at, ampersand - at);
-        if (ampersand == std::string_view::npos)
-            break;
-        const auto [length, character] = referenceAt(text.substr(ampersand));
-        decoded += length ? character : "&";
-        at = ampersand + (length ? length : 1);
-    }
-    return decoded;
+    return decodeReferences(text, kPageReferences);
 }
 
-Result<ChartFileContent> parseHtmlPage(std::string_view bytes)
+Result<ChartRead> parseHtmlPage(std::string_view bytes)
 {
     return PageParser(bytes).parse();
 }

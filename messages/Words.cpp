@@ -1,11 +1,12 @@
 #include "Words.h"
 
-#include <algorithm>
-#include <charconv>
+#include <map>
+#include <mutex>
 #include <optional>
+#include <utility>
 
 #include "EmbeddedCatalogues.h"
-#include "base/Utf8.h"
+#include "base/CharacterReferences.h"
 
 namespace quorl::messages {
 namespace {
@@ -43,48 +44,13 @@ std::optional<Element> findElement(std::string_view xml, std::string_view elemen
     return std::nullopt;
 }
 
-// The character of a numeric reference "&#…" or "&#x…" (without its ";").
-std::optional<char32_t> numericReference(std::string_view reference)
-{
-    if (!reference.starts_with("&#"))
-        return std::nullopt;
-    const bool hex = reference.size() > 2 && (reference[2] == 'x' || reference[2] == 'X');
-    const std::string_view digits = reference.substr(hex ? 3 : 2);
-    std::uint32_t code = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || code > 0x10FFFF)
-        return std::nullopt;
-    return static_cast<char32_t>(code);
-}
+// The named references of XML.
+constexpr NamedReference kXmlReferences[] = {{"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
 
-// XML's character data with its references decoded: &lt; &gt; &amp; &quot; &apos; &#…; &#x…;.
+// XML's character data with its references decoded.
 std::string characterData(std::string_view text)
 {
-    static constexpr std::pair<std::string_view, char> kNamed[] = {
-        {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&quot;", '"'}, {"&apos;", '\''}};
-    std::string decoded;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t ampersand = text.find('&', at);
-        decoded += text.substr(at, ampersand - at);
-        if (ampersand == std::string_view::npos)
-            break;
-        const std::string_view rest = text.substr(ampersand);
-        const auto named =
-            std::find_if(std::begin(kNamed), std::end(kNamed), [rest](const auto& entry) { return rest.starts_with(entry.first); });
-        const std::size_t semicolon = rest.find(';');
-        if (named != std::end(kNamed)) {
-            decoded += named->second;
-            at = ampersand + named->first.size();
-        } else if (std::optional<char32_t> code =
-                       semicolon == std::string_view::npos ? std::nullopt : numericReference(rest.substr(0, semicolon))) {
-            decoded += utf8::encode(*code);
-            at = ampersand + semicolon + 1;
-        } else {
-            decoded += '&';
-            at = ampersand + 1;
-        }
-    }
-    return decoded;
+    return decodeReferences(text, kXmlReferences);
 }
 
 }  // namespace
