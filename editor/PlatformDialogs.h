@@ -7,7 +7,8 @@
 class QWidget;
 
 // What the window needs of the desktop: a modal file dialog and a message box. The program
-// uses Qt's own (QtPlatformDialogs); tests put a scripted stand-in in its place.
+// uses QtPlatformDialogs (Qt's message boxes, and each system's file dialog); tests put a
+// scripted stand-in in its place.
 class PlatformDialogs {
 public:
     enum class FileDialogKind { Open, Save };

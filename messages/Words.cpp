@@ -75,13 +75,33 @@ Catalogue readTsCatalogue(std::string_view text)
     return catalogue;
 }
 
-Words::Words(Register speaking, std::string language) : speaking_(speaking), language_(std::move(language))
+namespace {
+
+// The catalogue embedded as `name` in `language`, read the first time any Words asks for it
+// and kept for the rest of the process; none when the program has no such catalogue.
+std::shared_ptr<const Catalogue> embeddedCatalogue(std::string_view name, std::string_view language)
 {
-    const std::string_view name = speaking == Register::Window ? "quorltohtml" : "quorltohtml-commands";
+    static std::mutex mutex;
+    static std::map<std::pair<std::string, std::string>, std::shared_ptr<const Catalogue>, std::less<>> read;
+    const std::lock_guard lock(mutex);
+    std::pair<std::string, std::string> key{name, language};
+    if (const auto found = read.find(key); found != read.end())
+        return found->second;
+    std::shared_ptr<const Catalogue> catalogue;
     for (const EmbeddedCatalogue& embedded : embeddedCatalogues()) {
-        if (embedded.name == name && embedded.language == language_)
-            catalogue_ = std::make_shared<const Catalogue>(readTsCatalogue(embedded.text));
+        if (embedded.name == name && embedded.language == language)
+            catalogue = std::make_shared<const Catalogue>(readTsCatalogue(embedded.text));
     }
+    read.emplace(std::move(key), catalogue);
+    return catalogue;
+}
+
+}  // namespace
+
+Words::Words(Register speaking, std::string language)
+    : language_(std::move(language)),
+      catalogue_(embeddedCatalogue(speaking == Register::Window ? "quorltohtml" : "quorltohtml-commands", language_))
+{
 }
 
 std::string Words::translate(std::string_view context, std::string_view source) const

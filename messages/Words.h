@@ -28,10 +28,8 @@ public:
     std::string translate(std::string_view context, std::string_view source) const;
 
     const std::string& language() const { return language_; }
-    Register speaking() const { return speaking_; }
 
 private:
-    Register speaking_;
     std::string language_;
     std::shared_ptr<const struct Catalogue> catalogue_;  // none for English
 };
