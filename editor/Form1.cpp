@@ -18,20 +18,11 @@
 #include "ClientArea.h"
 #include "ImageBox.h"
 #include "KeyCodes.h"
+#include "chart/PageLayout.h"
 
 namespace {
 
-constexpr int kClientWidth = 444;
-constexpr int kClientHeight = 529;
-constexpr int kRowLeft = 14;
-constexpr int kFirstRowTop = 28;
-constexpr int kRowWidth = 150;
-constexpr int kRowHeight = 15;
-constexpr int kMiddleBarHeight = 6;
-constexpr int kMarkerWidth = 14;
-constexpr std::array<int, 2> kMarkerLefts = {0, 164};
-constexpr std::array<int, 3> kBarTops = {23, 268, 514};
-constexpr QRgb kMarkerColour = qRgb(255, 128, 0);
+using namespace quorl::layout;
 
 template <class Widget>
 Widget* place(Widget* widget, const QString& name, QRect geometry)
@@ -94,11 +85,6 @@ Form1::~Form1()
     disconnect(qApp, &QApplication::focusChanged, this, &Form1::onFocusChanged);
 }
 
-int Form1::rowTop(int row)
-{
-    return kFirstRowTop + kRowHeight * row + kMiddleBarHeight * (row / quorl::kStepsPerMeasure);
-}
-
 // The controls stand on a client area of their own inside a scroll area, which shows no frame
 // and no scroll bar while the window fits its screen.
 void Form1::createClientArea()
@@ -154,7 +140,7 @@ void Form1::fitTheScreen()
 void Form1::createControls()
 {
     for (std::size_t i = 0; i < picBar.size(); ++i)
-        picBar[i] = place(new ImageBox(client_), QStringLiteral("picBar%1").arg(i), QRect(0, kBarTops[i], 180, 6));
+        picBar[i] = place(new ImageBox(client_), QStringLiteral("picBar%1").arg(i), QRect(0, kBarTops[i], kColumnWidth, kBarHeight));
     for (int row = 0; row < quorl::kPageRows; ++row) {
         ImageBox* box =
             place(new ImageBox(client_), QStringLiteral("picF%1").arg(row), QRect(kRowLeft, rowTop(row), kRowWidth, kRowHeight));
@@ -168,7 +154,7 @@ void Form1::createControls()
         picF[static_cast<std::size_t>(row)] = box;
     }
     QPixmap marker(kMarkerWidth, kRowHeight);
-    marker.fill(QColor(kMarkerColour));
+    marker.fill(QColor(QRgb(kMarkerColour)));
     for (std::size_t i = 0; i < picKN.size(); ++i) {
         picKN[i] =
             place(new ImageBox(client_), QStringLiteral("picKN%1").arg(i), QRect(kMarkerLefts[i], kFirstRowTop, kMarkerWidth, kRowHeight));

@@ -70,9 +70,6 @@ public:
     // Sets both counter labels from the counters.
     void showCounters();
 
-    // The top of the row box of page row `row`, and so of the markers beside it.
-    static int rowTop(int row);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -8,6 +8,7 @@
 #include "EditorFixture.h"
 #include "FileFilter.h"
 #include "chart/ChartText.h"
+#include "chart/PageLayout.h"
 #include "html/HtmlPage.h"
 #include "support/FileSizeLimit.h"
 #include "support/NonOrdinaryFiles.h"
@@ -106,7 +107,7 @@ TEST_F(FileCommands, OpenShowsTheChartAndKeepsTheCursorRow)
     EXPECT_EQ(chart().NowMeasure, 0);
     EXPECT_EQ(chart().MaxMeasure, 2);
     EXPECT_EQ(chart().CursorRow, 7);
-    EXPECT_EQ(marker(0)->y(), Form1::rowTop(7));
+    EXPECT_EQ(marker(0)->y(), quorl::layout::rowTop(7));
     for (int r = 0; r < 4; ++r)
         EXPECT_EQ(row(r)->picture().cacheKey(), form->pictures().picBase[static_cast<std::size_t>(r + 1)].cacheKey()) << "row " << r;
     EXPECT_EQ(row(31)->picture().cacheKey(), form->pictures().picBase[4].cacheKey());

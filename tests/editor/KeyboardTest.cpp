@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EditorFixture.h"
+#include "chart/PageLayout.h"
 
 namespace quorl::testing {
 namespace {
@@ -26,7 +27,7 @@ TEST_P(StepKey, WritesItsValueAtTheCursorAndMovesDown)
 
     EXPECT_EQ(chart().NoteGrid.at(0, 3), GetParam().value);
     EXPECT_EQ(chart().CursorRow, 4);
-    EXPECT_EQ(marker(0)->y(), Form1::rowTop(4));
+    EXPECT_EQ(marker(0)->y(), quorl::layout::rowTop(4));
     EXPECT_EQ(row(3)->picture().cacheKey(), form->pictures().tileOf(GetParam().value).cacheKey());
     EXPECT_EQ(label("lblNow"), "1");
     EXPECT_EQ(label("lblMax"), "3");
@@ -73,7 +74,7 @@ TEST_P(OtherKey, ChangesNothing)
 
     EXPECT_EQ(chart(), before);
     EXPECT_EQ(row(5)->picture().cacheKey(), form->pictures().picBase[3].cacheKey());
-    EXPECT_EQ(marker(0)->y(), Form1::rowTop(5));
+    EXPECT_EQ(marker(0)->y(), quorl::layout::rowTop(5));
     EXPECT_EQ(label("lblNow"), "3");
     EXPECT_EQ(label("lblMax"), "7");
 }
@@ -110,8 +111,8 @@ TEST_F(Keyboard, AMoveSetsTheCountersAndTheMarkers)
 
     EXPECT_EQ(label("lblNow"), "7");
     EXPECT_EQ(label("lblMax"), "9");
-    EXPECT_EQ(marker(0)->y(), Form1::rowTop(0));
-    EXPECT_EQ(marker(1)->y(), Form1::rowTop(0));
+    EXPECT_EQ(marker(0)->y(), quorl::layout::rowTop(0));
+    EXPECT_EQ(marker(1)->y(), quorl::layout::rowTop(0));
     EXPECT_EQ(row(0)->picture().cacheKey(), form->pictures().picBase[2].cacheKey());
 }
 

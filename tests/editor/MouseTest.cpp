@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "EditorFixture.h"
+#include "chart/PageLayout.h"
 
 namespace quorl::testing {
 namespace {
@@ -38,7 +39,7 @@ TEST_P(ClickOnARow, SetsOrClearsTheStep)
     EXPECT_EQ(chart().NoteGrid.at(0, 6), c.after);
     EXPECT_EQ(row(6)->picture().cacheKey(), form->pictures().tileOf(c.after).cacheKey());
     EXPECT_EQ(chart().CursorRow, 12) << "a click does not move the cursor";
-    EXPECT_EQ(marker(0)->y(), Form1::rowTop(12));
+    EXPECT_EQ(marker(0)->y(), quorl::layout::rowTop(12));
 }
 
 // What the window hands the rule: the button, and the position as the event gives it,

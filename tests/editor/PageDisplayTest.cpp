@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "EditorFixture.h"
+#include "chart/PageLayout.h"
 #include "pic/TileArt.h"
 
 namespace quorl::testing {
@@ -68,7 +69,7 @@ TEST_F(PageDisplay, TheWindowShowsEachRowsTileInItsLaneAndTheMarkersBesideTheCur
 
     const auto laneCentre = [&](int r, int lane) {
         const LaneColumns columns = laneColumns(lane);
-        return shot.pixel(14 + (columns.first + columns.last) / 2, Form1::rowTop(r) + 7) & 0xFFFFFF;
+        return shot.pixel(14 + (columns.first + columns.last) / 2, quorl::layout::rowTop(r) + 7) & 0xFFFFFF;
     };
     EXPECT_EQ(laneCentre(0, 1), pic::laneColour(1));
     EXPECT_EQ(laneCentre(1, 2), pic::laneColour(2));
@@ -81,10 +82,10 @@ TEST_F(PageDisplay, TheWindowShowsEachRowsTileInItsLaneAndTheMarkersBesideTheCur
     }
 
     const QRgb orange = qRgb(255, 128, 0) & 0xFFFFFF;
-    EXPECT_EQ(shot.pixel(7, Form1::rowTop(6) + 7) & 0xFFFFFF, orange);
-    EXPECT_EQ(shot.pixel(171, Form1::rowTop(6) + 7) & 0xFFFFFF, orange);
-    EXPECT_NE(shot.pixel(7, Form1::rowTop(5) + 7) & 0xFFFFFF, orange);
-    EXPECT_NE(shot.pixel(171, Form1::rowTop(7) + 7) & 0xFFFFFF, orange);
+    EXPECT_EQ(shot.pixel(7, quorl::layout::rowTop(6) + 7) & 0xFFFFFF, orange);
+    EXPECT_EQ(shot.pixel(171, quorl::layout::rowTop(6) + 7) & 0xFFFFFF, orange);
+    EXPECT_NE(shot.pixel(7, quorl::layout::rowTop(5) + 7) & 0xFFFFFF, orange);
+    EXPECT_NE(shot.pixel(171, quorl::layout::rowTop(7) + 7) & 0xFFFFFF, orange);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "EditorFixture.h"
+#include "chart/PageLayout.h"
 #include "support/TempDir.h"
 
 namespace quorl::testing {
@@ -40,7 +41,7 @@ protected:
                 return "row " + std::to_string(r) + " does not show the tile of its step";
         }
         for (int m = 0; m < 2; ++m) {
-            if (marker(m)->y() != Form1::rowTop(c.CursorRow))
+            if (marker(m)->y() != quorl::layout::rowTop(c.CursorRow))
                 return "marker " + std::to_string(m) + " is not beside the cursor row";
         }
         const bool onImageBox = qobject_cast<ImageBox*>(QApplication::focusWidget()) != nullptr;
