@@ -12,7 +12,7 @@ Result<Written> WriteChartFile(const std::filesystem::path& path, const Chart& c
     return writeWholeFile(path, bytes.value());
 }
 
-Result<ChartTexts> ReadChartFile(const std::filesystem::path& path, Chart& chart)
+Result<TextsRead> ReadChartFile(const std::filesystem::path& path, Chart& chart)
 {
     Result<std::string> bytes = readWholeFile(path);
     if (!bytes)

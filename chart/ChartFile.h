@@ -13,9 +13,10 @@ namespace quorl {
 // Nothing is written when a text cannot go into the file.
 [[nodiscard]] Result<Written> WriteChartFile(const std::filesystem::path& path, const Chart& chart, const ChartTexts& texts);
 
-// Reads the chart text file at `path` into `chart` and gives back its texts. The whole file
-// is read and checked first: a file that cannot be read or is refused leaves `chart` as it
-// was, and the error says why (for a refused file, on which line).
-[[nodiscard]] Result<ChartTexts> ReadChartFile(const std::filesystem::path& path, Chart& chart);
+// Reads the chart text file at `path` into `chart` and gives back its texts, with the hint
+// about their bytes (readChartText). The whole file is read and checked first: a file that
+// cannot be read or is refused leaves `chart` as it was, and the error says why (for a
+// refused file, on which line).
+[[nodiscard]] Result<TextsRead> ReadChartFile(const std::filesystem::path& path, Chart& chart);
 
 }  // namespace quorl

@@ -89,7 +89,7 @@ std::string countLine(std::int16_t maxMeasure)
 
 }  // namespace
 
-Result<ChartFileContent> parseChartText(std::string_view bytes)
+Result<ChartRead> parseChartText(std::string_view bytes)
 {
     const std::vector<std::string_view> lines = splitLines(bytes);
     if (lines.size() < kHeaderLines)
@@ -99,14 +99,15 @@ Result<ChartFileContent> parseChartText(std::string_view bytes)
         return Error{errors::TooManyMeasureLines{static_cast<int>(measureLines), kMaxMeasureLines},
                      lineAt(kHeaderLines + kMaxMeasureLines)};
 
-    ChartFileContent content;
+    ChartRead read;
+    ChartFileContent& content = read.content;
     std::string* const texts[] = {&content.texts.song, &content.texts.character, &content.texts.part};
     for (std::size_t i = 0; i < 3; ++i) {
         Result<std::string> text = decodeLine(lines[i], i);
         if (!text)
             return text.error();
         *texts[i] = std::move(text).value();
-        content.textsLookLikeUtf8 = content.textsLookLikeUtf8 || looksLikeUtf8(lines[i]);
+        read.textsLookLikeUtf8 = read.textsLookLikeUtf8 || looksLikeUtf8(lines[i]);
     }
     Result<std::int16_t> count = parseCount(lines[3], 3);
     if (!count)
@@ -120,7 +121,7 @@ Result<ChartFileContent> parseChartText(std::string_view bytes)
             return measure.error();
         content.measures.push_back(measure.value());
     }
-    return content;
+    return read;
 }
 
 Result<std::string> formatChartText(const Chart& chart, const ChartTexts& texts)
@@ -165,13 +166,14 @@ void loadChart(Chart& chart, const ChartFileContent& content)
     chart.NowMeasure = 0;
 }
 
-Result<ChartTexts> readChartText(std::string_view bytes, Chart& chart)
+Result<TextsRead> readChartText(std::string_view bytes, Chart& chart)
 {
-    Result<ChartFileContent> content = parseChartText(bytes);
-    if (!content)
-        return content.error();
-    loadChart(chart, content.value());
-    return std::move(content).value().texts;
+    Result<ChartRead> read = parseChartText(bytes);
+    if (!read)
+        return read.error();
+    ChartRead& taken = read.value();
+    loadChart(chart, taken.content);
+    return TextsRead{std::move(taken.content.texts), taken.textsLookLikeUtf8};
 }
 
 }  // namespace quorl

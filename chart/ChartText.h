@@ -19,15 +19,22 @@ struct ChartFileContent {
     ChartTexts texts;
     std::int16_t maxMeasure = 0;
     std::vector<MeasureSteps> measures;  // from measure 0; as many as the file has lines
-    // A hint about the bytes the texts were read from, not a part of the chart: they read as
-    // CP932 but are valid UTF-8 beyond ASCII too, as in a file saved as UTF-8 by mistake.
-    bool textsLookLikeUtf8 = false;
 
-    // Two contents are equal when they hold the same chart, however their bytes looked.
-    bool operator==(const ChartFileContent& other) const
-    {
-        return texts == other.texts && maxMeasure == other.maxMeasure && measures == other.measures;
-    }
+    bool operator==(const ChartFileContent&) const = default;
+};
+
+// What a reader took from a file: the chart it holds, and beside it a hint about the bytes
+// its texts were read from, which is no part of the chart: they read as CP932 but are valid
+// UTF-8 beyond ASCII too, as in a file saved as UTF-8 by mistake.
+struct ChartRead {
+    ChartFileContent content;
+    bool textsLookLikeUtf8 = false;
+};
+
+// What Open shows: the texts for the boxes, and the same hint about their bytes.
+struct TextsRead {
+    ChartTexts texts;
+    bool textsLookLikeUtf8 = false;
 };
 
 // Measure lines the reader takes: the size of the grid.
@@ -38,7 +45,7 @@ inline constexpr int kHighestMeasureCount = 32766;
 
 // Checks and decodes the bytes of a chart text file. Lines may end in CR LF, LF or CR, and
 // empty lines at the very end are ignored. An error names the line and what is wrong.
-[[nodiscard]] Result<ChartFileContent> parseChartText(std::string_view bytes);
+[[nodiscard]] Result<ChartRead> parseChartText(std::string_view bytes);
 
 // The bytes of the chart text file for `chart` and `texts`: the count line carries
 // MaxMeasure as it is, and measures 0 to min(MaxMeasure, 301) - 1 follow. Fails, naming
@@ -50,8 +57,9 @@ inline constexpr int kHighestMeasureCount = 32766;
 // holds and moves the page to measure 0. CursorRow keeps its value.
 void loadChart(Chart& chart, const ChartFileContent& content);
 
-// Reads the bytes of a chart text file into `chart` and gives back its texts. The bytes are
-// checked first: when they are refused, `chart` is left as it was.
-[[nodiscard]] Result<ChartTexts> readChartText(std::string_view bytes, Chart& chart);
+// Reads the bytes of a chart text file into `chart` and gives back its texts, with the hint
+// about their bytes. The bytes are checked first: when they are refused, `chart` is left as
+// it was.
+[[nodiscard]] Result<TextsRead> readChartText(std::string_view bytes, Chart& chart);
 
 }  // namespace quorl

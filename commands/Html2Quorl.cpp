@@ -28,16 +28,16 @@ std::string usageError(const messages::Words& words)
 
 Result<Converted> convert(std::string_view input)
 {
-    const Result<ChartFileContent> content = parseHtmlPage(input);
-    if (!content)
-        return content.error();
+    const Result<ChartRead> read = parseHtmlPage(input);
+    if (!read)
+        return read.error();
     Chart chart;
-    loadChart(chart, content.value());
+    loadChart(chart, read.value().content);
     // A text the chart file cannot hold (from a reference) is refused as Save refuses it.
-    Result<std::string> chartFile = formatChartText(chart, content.value().texts);
+    Result<std::string> chartFile = formatChartText(chart, read.value().content.texts);
     if (!chartFile)
         return chartFile.error();
-    return Converted{std::move(chartFile).value(), content.value().textsLookLikeUtf8};
+    return Converted{std::move(chartFile).value(), read.value().textsLookLikeUtf8};
 }
 
 bool isAChartPage(std::string_view bytes)

@@ -27,12 +27,12 @@ std::string usageError(const messages::Words& words)
 
 Result<Converted> convert(std::string_view input)
 {
-    Result<ChartFileContent> content = parseChartText(input);
-    if (!content)
-        return content.error();
+    Result<ChartRead> read = parseChartText(input);
+    if (!read)
+        return read.error();
     Chart chart;
-    loadChart(chart, content.value());
-    return Converted{renderHtmlPage(chart, content.value().texts), content.value().textsLookLikeUtf8};
+    loadChart(chart, read.value().content);
+    return Converted{renderHtmlPage(chart, read.value().content.texts), read.value().textsLookLikeUtf8};
 }
 
 bool isAChartFile(std::string_view bytes)

@@ -99,6 +99,7 @@ private:
     };
     void writeThroughTheDialog(const FileWrite& command);
     void reportFailure(quorl::messages::FileCommand command, const QString& file, const quorl::Error& error);
+    void reportWarning(quorl::messages::FileCommand command, const QString& file, const quorl::Error& warning);
     void onFocusChanged(QWidget* old, QWidget* now);
     bool switchesKeyPreview(const QWidget* widget) const;
 

@@ -33,14 +33,17 @@ void Form1::cmdOpen_Click()
         return;
     }
 
-    const quorl::Result<quorl::ChartTexts> read = quorl::ReadChartFile(toPath(CMD.fileName), chart_);
+    const quorl::Result<quorl::TextsRead> read = quorl::ReadChartFile(toPath(CMD.fileName), chart_);
     if (!read) {
         reportFailure(FileCommand::Open, CMD.fileName, read.error());
         CMD.fileName = kept;
         return;
     }
     showChanges({.nowMeasure = true, .maxMeasure = true, .page = true});
-    showTexts(read.value());
+    showTexts(read.value().texts);
+    // Said over the texts as they read, so that the user sees what the warning speaks of.
+    if (read.value().textsLookLikeUtf8)
+        reportWarning(FileCommand::Open, CMD.fileName, quorl::errors::TextsLookLikeUtf8{});
     backToTheChart();
 }
 
@@ -77,10 +80,8 @@ void Form1::writeThroughTheDialog(const FileWrite& command)
         CMD.fileName = kept;
         return;
     }
-    if (const std::optional<quorl::Error>& warning = written.value().warning) {
-        const std::string shownPath = QDir::toNativeSeparators(CMD.fileName).toStdString();
-        dialogs_.showWarning(this, QString::fromStdString(quorl::messages::warningMessage(command.command, shownPath, *warning, words_)));
-    }
+    if (const std::optional<quorl::Error>& warning = written.value().warning)
+        reportWarning(command.command, CMD.fileName, *warning);
     backToTheChart();
 }
 
@@ -97,6 +98,12 @@ void Form1::reportFailure(FileCommand command, const QString& file, const quorl:
     const std::string shownPath = QDir::toNativeSeparators(file).toStdString();
     dialogs_.showError(this, QString::fromStdString(quorl::messages::failureMessage(command, shownPath, error, words_)));
     backToTheChart();
+}
+
+void Form1::reportWarning(FileCommand command, const QString& file, const quorl::Error& warning)
+{
+    const std::string shownPath = QDir::toNativeSeparators(file).toStdString();
+    dialogs_.showWarning(this, QString::fromStdString(quorl::messages::warningMessage(command, shownPath, warning, words_)));
 }
 
 quorl::ChartTexts Form1::texts() const

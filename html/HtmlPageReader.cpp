@@ -54,7 +54,7 @@ class PageParser {
 public:
     explicit PageParser(std::string_view bytes) : lines_(splitLines(bytes)) {}
 
-    Result<ChartFileContent> parse()
+    Result<ChartRead> parse()
     {
         for (std::size_t i = 0; i < lines_.size(); ++i) {
             if (!utf8::isAscii(lines_[i]) && !cp932::decode(lines_[i]))
@@ -65,13 +65,14 @@ public:
             return errors::NotAChartPage{};
         next_ = static_cast<std::size_t>(info - lines_.begin());
 
-        ChartFileContent content;
-        if (Status read = infoBlock(content); !read)
-            return read.error();
+        ChartRead read;
+        ChartFileContent& content = read.content;
+        if (Status texts = infoBlock(read); !texts)
+            return texts.error();
         if (!take(kTableStart))
             return expected(PageElement::TableStart);
-        if (Status read = measures(content.measures); !read)
-            return read.error();
+        if (Status steps = measures(content.measures); !steps)
+            return steps.error();
         content.maxMeasure = static_cast<std::int16_t>(content.measures.size());
         if (!take(kClosingLine))
             return expected(PageElement::ClosingLine);
@@ -80,7 +81,7 @@ public:
         ++next_;
         if (next_ < lines_.size())
             return Error{errors::NothingAfterFooter{shown(lines_[next_])}, lineAt(next_)};
-        return content;
+        return read;
     }
 
 private:
@@ -103,7 +104,7 @@ private:
     }
 
     // 曲：song<BR>キャラ：character<BR>パート：part<BR><BR>
-    Status infoBlock(ChartFileContent& content)
+    Status infoBlock(ChartRead& read)
     {
         const std::size_t index = next_++;
         const std::string_view line = lines_[index].substr(kSongLabel.size());
@@ -116,13 +117,14 @@ private:
         const std::string_view raw[] = {line.substr(0, character),
                                         line.substr(character + kCharacterLabel.size(), part - character - kCharacterLabel.size()),
                                         line.substr(partStart, line.size() - kInfoEnd.size() - partStart)};
-        std::string* const fields[] = {&content.texts.song, &content.texts.character, &content.texts.part};
+        ChartTexts& texts = read.content.texts;
+        std::string* const fields[] = {&texts.song, &texts.character, &texts.part};
         for (std::size_t i = 0; i < 3; ++i) {
             Result<std::string> decoded = decodeLine(raw[i], index);
             if (!decoded)
                 return decoded.error();
             *fields[i] = decodeCharacterReferences(decoded.value());
-            content.textsLookLikeUtf8 = content.textsLookLikeUtf8 || looksLikeUtf8(raw[i]);
+            read.textsLookLikeUtf8 = read.textsLookLikeUtf8 || looksLikeUtf8(raw[i]);
         }
         return Done{};
     }

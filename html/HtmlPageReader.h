@@ -14,10 +14,11 @@
 namespace quorl {
 
 // The chart that the page draws: its texts, its measures in order, and MaxMeasure, the number
-// of measures (0 to 301). The texts' character references (&amp; &lt; &gt; &quot; &#x…;
-// &#…;) are decoded; an & that begins none of them stays as it is. Values 5 to 9 are drawn
-// as empty steps, so they come back as 0. An error names the line and what is wrong.
-[[nodiscard]] Result<ChartFileContent> parseHtmlPage(std::string_view bytes);
+// of measures (0 to 301), with the hint whether the texts' bytes look like UTF-8. The texts'
+// character references (&amp; &lt; &gt; &quot; &#x…; &#…;) are decoded as decodeReferences
+// decodes them; an & that begins none of them stays as it is. Values 5 to 9 are drawn as
+// empty steps, so they come back as 0. An error names the line and what is wrong.
+[[nodiscard]] Result<ChartRead> parseHtmlPage(std::string_view bytes);
 
 // The texts of a page with their character references decoded, as parseHtmlPage reads them.
 std::string decodeCharacterReferences(std::string_view text);

@@ -20,6 +20,14 @@ std::string reason(const Error& error, const Words& words)
 std::string failureMessage(FileCommand command, const std::string& file, const Error& error, const Words& words)
 {
     std::string what;
+    if (file.empty()) {
+        switch (command) {
+        case FileCommand::Open: what = words.translate("WindowText", "Cannot open a chart"); break;
+        case FileCommand::Save: what = words.translate("WindowText", "Cannot save the chart"); break;
+        case FileCommand::Export: what = words.translate("WindowText", "Cannot export the page"); break;
+        }
+        return what + "\n\n" + reason(error, words);
+    }
     switch (command) {
     case FileCommand::Open: what = words.translate("WindowText", "Cannot open the chart %1"); break;
     case FileCommand::Save: what = words.translate("WindowText", "Cannot save the chart to %1"); break;
@@ -30,8 +38,12 @@ std::string failureMessage(FileCommand command, const std::string& file, const E
 
 std::string warningMessage(FileCommand command, const std::string& file, const Error& warning, const Words& words)
 {
-    const std::string what = command == FileCommand::Export ? words.translate("WindowText", "The page was exported to %1.")
-                                                            : words.translate("WindowText", "The chart was saved to %1.");
+    std::string what;
+    switch (command) {
+    case FileCommand::Open: what = words.translate("WindowText", "The chart %1 was opened."); break;
+    case FileCommand::Save: what = words.translate("WindowText", "The chart was saved to %1."); break;
+    case FileCommand::Export: what = words.translate("WindowText", "The page was exported to %1."); break;
+    }
     return format(what, {file}) + "\n\n" + reason(warning, words);
 }
 

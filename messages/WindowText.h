@@ -11,10 +11,11 @@ namespace quorl::messages {
 
 enum class FileCommand { Open, Save, Export };
 
-// The message of a file command that failed on the file shown as `file`.
+// The message of a file command that failed on the file shown as `file`; with an empty
+// `file`, of one that failed before it had a file (a file picker that failed itself).
 std::string failureMessage(FileCommand command, const std::string& file, const Error& error, const Words& words);
 
-// The message of a file command that wrote `file` but warns of `warning`.
+// The message of a file command that read or wrote `file` but warns of `warning`.
 std::string warningMessage(FileCommand command, const std::string& file, const Error& warning, const Words& words);
 
 // The line the editor writes when it cannot use one of its pictures (after "quorltohtml: "),

@@ -365,5 +365,21 @@
         <source>it is %1 × %2 pixels, not %3 × %4</source>
         <translation>大きさが %3 × %4 ピクセルではなく %1 × %2 ピクセルです</translation>
     </message>
+    <message>
+        <source>Cannot open a chart</source>
+        <translation>譜面を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>Cannot save the chart</source>
+        <translation>譜面を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Cannot export the page</source>
+        <translation>HTML ファイルに書き出せませんでした。</translation>
+    </message>
+    <message>
+        <source>The chart %1 was opened.</source>
+        <translation>譜面「%1」を開きました。</translation>
+    </message>
 </context>
 </TS>

@@ -43,7 +43,7 @@ TEST_P(NotAChartFile, IsRefusedBeforeItIsReadAndTheChartStays)
     chart.NowMeasure = 2;
     const Chart before = chart;
 
-    Result<ChartTexts> texts = errors::FileNameEmpty{};  // until it is read
+    Result<TextsRead> texts = errors::FileNameEmpty{};  // until it is read
     {
         testing::Watchdog watchdog(20);  // a read that blocks ends the test program
         texts = ReadChartFile(path, chart);

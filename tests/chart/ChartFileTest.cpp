@@ -28,10 +28,11 @@ TEST(ChartFile, SavesAndOpensAChart)
     Chart read;
     read.CursorRow = 12;
     read.NowMeasure = 6;
-    const Result<ChartTexts> readTexts = ReadChartFile(dir / "chart.txt", read);
+    const Result<TextsRead> readTexts = ReadChartFile(dir / "chart.txt", read);
 
     ASSERT_TRUE(readTexts);
-    EXPECT_EQ(readTexts.value(), testing::kJapaneseTexts);
+    EXPECT_EQ(readTexts.value().texts, testing::kJapaneseTexts);
+    EXPECT_FALSE(readTexts.value().textsLookLikeUtf8);
     Chart expected = someChart();
     expected.CursorRow = 12;
     EXPECT_EQ(read, expected);
@@ -113,7 +114,7 @@ TEST_P(OpenFailure, LeavesTheChartAsItWas)
     chart.NoteGrid.set(250, 3, 2);
     const Chart before = chart;
 
-    const Result<ChartTexts> texts = ReadChartFile(dir / GetParam().fileName, chart);
+    const Result<TextsRead> texts = ReadChartFile(dir / GetParam().fileName, chart);
 
     ASSERT_FALSE(texts);
     EXPECT_EQ(texts.error(), Error(GetParam().error));

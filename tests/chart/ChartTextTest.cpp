@@ -72,13 +72,13 @@ INSTANTIATE_TEST_SUITE_P(Counts, CountLine,
 TEST(ChartText, WritesDigitsFiveToNineBackAsTheyWere)
 {
     const std::string file = "\r\n\r\n\r\n 1 \r\n7000000000000059\r\n";
-    Result<ChartFileContent> content = parseChartText(file);
+    Result<ChartRead> content = parseChartText(file);
     ASSERT_TRUE(content);
     Chart chart;
-    loadChart(chart, content.value());
+    loadChart(chart, content.value().content);
     EXPECT_EQ(chart.NoteGrid.at(0, 0), 7);
 
-    const Result<std::string> written = formatChartText(chart, content.value().texts);
+    const Result<std::string> written = formatChartText(chart, content.value().content.texts);
 
     ASSERT_TRUE(written);
     EXPECT_EQ(written.value(), file);
@@ -99,15 +99,15 @@ TEST(ChartText, RoundTripsRandomCharts)
 
         const Result<std::string> bytes = formatChartText(chart, texts);
         ASSERT_TRUE(bytes);
-        const Result<ChartFileContent> content = parseChartText(bytes.value());
+        const Result<ChartRead> content = parseChartText(bytes.value());
         ASSERT_TRUE(content);
         Chart read;
         read.CursorRow = 23;
         read.NowMeasure = 8;
-        loadChart(read, content.value());
+        loadChart(read, content.value().content);
 
         SCOPED_TRACE("round " + std::to_string(round));
-        EXPECT_EQ(content.value().texts, texts);
+        EXPECT_EQ(content.value().content.texts, texts);
         EXPECT_EQ(read.MaxMeasure, maxMeasure);
         EXPECT_EQ(read.NowMeasure, 0);
         EXPECT_EQ(read.CursorRow, 23);
@@ -133,12 +133,12 @@ class CountVersusLines : public ::testing::TestWithParam<CountVersusLinesCase> {
 TEST_P(CountVersusLines, FillsAsManyMeasuresAsTheFileHasLines)
 {
     const CountVersusLinesCase& c = GetParam();
-    const Result<ChartFileContent> content = parseChartText(c.file);
+    const Result<ChartRead> content = parseChartText(c.file);
     ASSERT_TRUE(content);
     Chart chart;
     chart.NoteGrid.set(5, 5, 4);  // cleared by the read
 
-    loadChart(chart, content.value());
+    loadChart(chart, content.value().content);
 
     EXPECT_EQ(chart.MaxMeasure, c.maxMeasure);
     StepGrid expected;
@@ -183,10 +183,10 @@ TEST(ChartText, ReadsTextsAsTheyStandWithBlanksAndJapanese)
 {
     const std::string file = *cp932::encode("  曲名 ｱｲｳ ") + "\r\n\r\n" + *cp932::encode("パート") + "\r\n 0 \r\n";
 
-    const Result<ChartFileContent> content = parseChartText(file);
+    const Result<ChartRead> content = parseChartText(file);
 
     ASSERT_TRUE(content);
-    EXPECT_EQ(content.value().texts, (ChartTexts{"  曲名 ｱｲｳ ", "", "パート"}));
+    EXPECT_EQ(content.value().content.texts, (ChartTexts{"  曲名 ｱｲｳ ", "", "パート"}));
 }
 
 struct RefusedCase {
@@ -200,7 +200,7 @@ class RefusedFile : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedFile, IsRefusedWithTheLineAndTheReason)
 {
-    const Result<ChartFileContent> content = parseChartText(GetParam().file);
+    const Result<ChartRead> content = parseChartText(GetParam().file);
 
     ASSERT_FALSE(content);
     EXPECT_EQ(content.error(), Error(GetParam().error));
@@ -263,17 +263,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Kana saved as UTF-8 happen to be valid Shift_JIS (as other characters): such a file is
-// read, and the reader says that its texts look like UTF-8.
+// read, and the reader says that its texts look like UTF-8; so does Open's reader, with the
+// texts it gives back.
 TEST(ChartText, NoticesTextsThatLookLikeUtf8)
 {
-    const Result<ChartFileContent> utf8 = parseChartText("キャラ\r\n\r\n\r\n 0 \r\n");
-    const Result<ChartFileContent> shiftJis = parseChartText(*cp932::encode("髙橋の曲\r\nｷｬﾗ\r\nパート\r\n 0 \r\n"));
+    const std::string savedAsUtf8 = "キャラ\r\n\r\n\r\n 0 \r\n";
+    const std::string shiftJisFile = *cp932::encode("髙橋の曲\r\nｷｬﾗ\r\nパート\r\n 0 \r\n");
+    const Result<ChartRead> utf8 = parseChartText(savedAsUtf8);
+    const Result<ChartRead> shiftJis = parseChartText(shiftJisFile);
+    Chart chart;
+    const Result<TextsRead> opened = readChartText(savedAsUtf8, chart);
+    const Result<TextsRead> openedShiftJis = readChartText(shiftJisFile, chart);
 
     ASSERT_TRUE(utf8);
     EXPECT_TRUE(utf8.value().textsLookLikeUtf8);
-    EXPECT_EQ(utf8.value().texts.song, "繧ｭ繝｣繝ｩ") << "what Shift_JIS makes of キャラ in UTF-8";
+    EXPECT_EQ(utf8.value().content.texts.song, "繧ｭ繝｣繝ｩ") << "what Shift_JIS makes of キャラ in UTF-8";
     ASSERT_TRUE(shiftJis);
     EXPECT_FALSE(shiftJis.value().textsLookLikeUtf8);
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(opened.value().textsLookLikeUtf8);
+    EXPECT_EQ(opened.value().texts.song, "繧ｭ繝｣繝ｩ");
+    ASSERT_TRUE(openedShiftJis);
+    EXPECT_FALSE(openedShiftJis.value().textsLookLikeUtf8);
 }
 
 struct UnwritableTextCase {

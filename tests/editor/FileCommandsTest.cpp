@@ -3,10 +3,13 @@
 #include <sys/stat.h>
 #endif
 
+#include <QDir>
+
 #include <functional>
 
 #include "EditorFixture.h"
 #include "FileFilter.h"
+#include "base/Cp932.h"
 #include "chart/ChartText.h"
 #include "chart/PageLayout.h"
 #include "html/HtmlPage.h"
@@ -283,6 +286,45 @@ TEST_F(FileCommands, ARefusedOpenSaysWhyOnceAndLosesNothing)
     EXPECT_EQ(form->fileDialogName(), path("kept.txt"));
     expectKeysEditTheChart();
 }
+
+// Texts saved as UTF-8 that read as Shift_JIS too ("ああ" reads as 縺ゅ≠): Open shows them,
+// then warns in the window's words and language; the same chart in Shift_JIS opens without a
+// word.
+class OpenOfTextsSavedAsUtf8 : public FileCommands, public ::testing::WithParamInterface<const char*> {
+protected:
+    messages::Words words() const override { return messages::Words(messages::Register::Window, GetParam()); }
+};
+
+TEST_P(OpenOfTextsSavedAsUtf8, WarnsOnceTheTextsAreInTheBoxes)
+{
+    writeBytes(fsPath("utf8.txt"), "ああ\r\nChara\r\nPart\r\n 2 \r\n1234000000000000\r\n");
+    writeBytes(fsPath("shift-jis.txt"), *cp932::encode("ああ\r\nChara\r\nPart\r\n 2 \r\n1234000000000000\r\n"));
+    QStringList songWhenWarned;
+    dialogs.whenShowing = [&] { songWhenWarned << textBox("txtSong")->text(); };
+
+    dialogs.answer(path("utf8.txt"));
+    click(button("cmdOpen"));
+
+    EXPECT_EQ(textBox("txtSong")->text(), "縺ゅ≠");
+    EXPECT_EQ(row(3)->picture().cacheKey(), form->pictures().tileOf(4).cacheKey());
+    ASSERT_EQ(dialogs.warnings.size(), 1);
+    EXPECT_EQ(songWhenWarned, QStringList{"縺ゅ≠"}) << "the texts stand in the boxes behind the warning";
+    EXPECT_EQ(dialogs.warnings[0].toStdString(),
+              messages::warningMessage(messages::FileCommand::Open, QDir::toNativeSeparators(path("utf8.txt")).toStdString(),
+                                       errors::TextsLookLikeUtf8{}, words()));
+    EXPECT_TRUE(dialogs.warnings[0].startsWith(std::string_view(GetParam()) == "ja" ? "譜面「" : "The chart "));
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    expectKeysEditTheChart();
+
+    dialogs.answer(path("shift-jis.txt"));
+    click(button("cmdOpen"));
+
+    EXPECT_EQ(textBox("txtSong")->text(), "ああ");
+    EXPECT_EQ(dialogs.warnings.size(), 1) << "no second warning";
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OpenOfTextsSavedAsUtf8, ::testing::Values("en", "ja"));
 
 TEST_F(FileCommands, ARefusedOpenOfAFileTooLargeSaysItsSize)
 {

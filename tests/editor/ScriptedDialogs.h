@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 #include "PlatformDialogs.h"
 
@@ -33,12 +34,24 @@ public:
         return next.path;
     }
 
-    void showError(QWidget*, const QString& message) override { errors << message; }
-    void showWarning(QWidget*, const QString& message) override { warnings << message; }
+    void showError(QWidget*, const QString& message) override
+    {
+        if (whenShowing)
+            whenShowing();
+        errors << message;
+    }
+    void showWarning(QWidget*, const QString& message) override
+    {
+        if (whenShowing)
+            whenShowing();
+        warnings << message;
+    }
 
     std::vector<Request> requests;
     QStringList errors;
     QStringList warnings;
+    // Called as a message box shows, to see the window as the user sees it behind the box.
+    std::function<void()> whenShowing;
 
 private:
     struct Answer {

@@ -47,11 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const Chart before = knownChart();
     Chart chart = before;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const Result<ChartTexts> texts = readChartText(bytes, chart);
-    if (!texts) {
+    const Result<TextsRead> read = readChartText(bytes, chart);
+    if (!read) {
         check(chart == before);
         // A refusal on a line the file has.
-        const Place place = texts.error().place;
+        const Place place = read.error().place;
         check(place.line >= 0 && static_cast<std::size_t>(place.line) <= size + 1);
         check(place.step >= 0 && place.step <= kStepsPerMeasure);
         return 0;
@@ -59,12 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(chart.NowMeasure == 0);
     check(chart.CursorRow == before.CursorRow);
 
-    const Result<std::string> written = formatChartText(chart, texts.value());
+    const Result<std::string> written = formatChartText(chart, read.value().texts);
     check(static_cast<bool>(written));  // what was read can always be written back
     Chart again = before;
-    const Result<ChartTexts> textsAgain = readChartText(written.value(), again);
-    check(static_cast<bool>(textsAgain));
-    check(textsAgain.value() == texts.value());
+    const Result<TextsRead> readAgain = readChartText(written.value(), again);
+    check(static_cast<bool>(readAgain));
+    check(readAgain.value().texts == read.value().texts);
     check(sameWrittenChart(again, chart));
     return 0;
 }

@@ -133,19 +133,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     // The page reads back into the chart it draws: every measure, every step (values without
     // a row of their own as empty steps), and every text that was valid UTF-8.
-    const Result<ChartFileContent> read = parseHtmlPage(pageBytes);
+    const Result<ChartRead> read = parseHtmlPage(pageBytes);
     check(static_cast<bool>(read));
+    const ChartFileContent& content = read.value().content;
     const int measures = std::clamp<int>(chart.MaxMeasure, 0, kMeasureCount);
-    check(read.value().maxMeasure == measures && read.value().measures.size() == static_cast<std::size_t>(measures));
+    check(content.maxMeasure == measures && content.measures.size() == static_cast<std::size_t>(measures));
     for (int measure = 0; measure < measures; ++measure) {
         for (int step = 0; step < kStepsPerMeasure; ++step) {
             const StepValue drawn = chart.NoteGrid.at(measure, step);
-            check(read.value().measures[static_cast<std::size_t>(measure)][static_cast<std::size_t>(step)] ==
+            check(content.measures[static_cast<std::size_t>(measure)][static_cast<std::size_t>(step)] ==
                   (drawn >= 0 && drawn <= 4 ? drawn : 0));
         }
     }
     const std::string* const written[] = {&texts.song, &texts.character, &texts.part};
-    const std::string* const readBack[] = {&read.value().texts.song, &read.value().texts.character, &read.value().texts.part};
+    const std::string* const readBack[] = {&content.texts.song, &content.texts.character, &content.texts.part};
     for (int i = 0; i < 3; ++i)
         check(!valid[i] || *written[i] == *readBack[i]);
     return 0;

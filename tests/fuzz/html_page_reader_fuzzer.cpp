@@ -20,10 +20,10 @@ void check(bool condition)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
     using namespace quorl;
-    const Result<ChartFileContent> read = parseHtmlPage(std::string_view(reinterpret_cast<const char*>(bytes), size));
+    const Result<ChartRead> read = parseHtmlPage(std::string_view(reinterpret_cast<const char*>(bytes), size));
     if (!read)
         return 0;
-    const ChartFileContent& content = read.value();
+    const ChartFileContent& content = read.value().content;
     check(content.measures.size() <= static_cast<std::size_t>(kMeasureCount));
     check(content.maxMeasure == static_cast<int>(content.measures.size()));
     for (const MeasureSteps& steps : content.measures)
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     Chart chart;
     loadChart(chart, content);
-    const Result<ChartFileContent> again = parseHtmlPage(renderHtmlPage(chart, content.texts));
-    check(static_cast<bool>(again) && again.value() == content);
+    const Result<ChartRead> again = parseHtmlPage(renderHtmlPage(chart, content.texts));
+    check(static_cast<bool>(again) && again.value().content == content);
     return 0;
 }

@@ -41,10 +41,10 @@ void expectReadsBack(const ChartFileContent& read, const Chart& chart, const Cha
 
 TEST(HtmlPageReader, ReadsTheWorkedExamplesPageBackIntoItsChart)
 {
-    const Result<ChartFileContent> read = parseHtmlPage(joinCrLf(workedExamplePageLines()));
+    const Result<ChartRead> read = parseHtmlPage(joinCrLf(workedExamplePageLines()));
 
     ASSERT_TRUE(read);
-    expectReadsBack(read.value(), workedExampleChart(), {"S", "C", "P"});
+    expectReadsBack(read.value().content, workedExampleChart(), {"S", "C", "P"});
 }
 
 TEST(HtmlPageReader, ReadsBackEveryPageTheWriterWrites)
@@ -59,10 +59,10 @@ TEST(HtmlPageReader, ReadsBackEveryPageTheWriterWrites)
         const ChartTexts texts{testing::randomText(random, testing::TextsFor::Page), testing::randomText(random, testing::TextsFor::Page),
                                testing::randomText(random, testing::TextsFor::Page)};
 
-        const Result<ChartFileContent> read = parseHtmlPage(renderHtmlPage(chart, texts));
+        const Result<ChartRead> read = parseHtmlPage(renderHtmlPage(chart, texts));
 
         ASSERT_TRUE(read);
-        expectReadsBack(read.value(), chart, texts);
+        expectReadsBack(read.value().content, chart, texts);
     }
 }
 
@@ -73,10 +73,10 @@ TEST(HtmlPageReader, ReadsValuesDrawnAsEmptyStepsAsZero)
     for (int step = 0; step < 8; ++step)
         chart.NoteGrid.set(0, step, static_cast<StepValue>(step + 2));  // 2 to 9
 
-    const Result<ChartFileContent> read = parseHtmlPage(renderHtmlPage(chart, {}));
+    const Result<ChartRead> read = parseHtmlPage(renderHtmlPage(chart, {}));
 
     ASSERT_TRUE(read);
-    EXPECT_EQ(read.value().measures.at(0), (MeasureSteps{2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(read.value().content.measures.at(0), (MeasureSteps{2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST(HtmlPageReader, ReadsAPageWithLineFeedsAlone)
@@ -85,10 +85,10 @@ TEST(HtmlPageReader, ReadsAPageWithLineFeedsAlone)
     for (const std::string& line : workedExamplePageLines())
         page += line + "\n";
 
-    const Result<ChartFileContent> read = parseHtmlPage(page);
+    const Result<ChartRead> read = parseHtmlPage(page);
 
     ASSERT_TRUE(read);
-    expectReadsBack(read.value(), workedExampleChart(), {"S", "C", "P"});
+    expectReadsBack(read.value().content, workedExampleChart(), {"S", "C", "P"});
 }
 
 // An older page: its texts stand as they were typed, markup characters and half-width
@@ -104,10 +104,10 @@ TEST(HtmlPageReader, ReadsAnOlderPageWhoseTextsStandUnescaped)
     for (const std::string& line : lines)
         page += line + "\n";
 
-    const Result<ChartFileContent> read = parseHtmlPage(page);
+    const Result<ChartRead> read = parseHtmlPage(page);
 
     ASSERT_TRUE(read);
-    expectReadsBack(read.value(), workedExampleChart(), {"A&B \"1\" & 2", "<b>x</b>", "ｷｬﾗ / "});
+    expectReadsBack(read.value().content, workedExampleChart(), {"A&B \"1\" & 2", "<b>x</b>", "ｷｬﾗ / "});
 }
 
 // The UTF-8 hint says how a page's bytes looked, not what its chart holds. Half-width katakana
@@ -119,17 +119,17 @@ TEST(HtmlPageReader, HintsAtUtf8ForThePagesBytesNotForItsChart)
     std::vector<std::string> lines = workedExamplePageLines();
     lines[14] = "\x8B\xC8\x81\x46\xD0\xAB<BR>\x83\x4C\x83\x83\x83\x89\x81\x46<BR>\x83\x70\x81\x5B\x83\x67\x81\x46<BR><BR>";
 
-    const Result<ChartFileContent> older = parseHtmlPage(joinCrLf(lines));
+    const Result<ChartRead> older = parseHtmlPage(joinCrLf(lines));
     ASSERT_TRUE(older);
     Chart chart;
-    loadChart(chart, older.value());
-    const Result<ChartFileContent> own = parseHtmlPage(renderHtmlPage(chart, older.value().texts));
+    loadChart(chart, older.value().content);
+    const Result<ChartRead> own = parseHtmlPage(renderHtmlPage(chart, older.value().content.texts));
 
     ASSERT_TRUE(own);
-    EXPECT_EQ(older.value().texts.song, "ﾐｫ");
+    EXPECT_EQ(older.value().content.texts.song, "ﾐｫ");
     EXPECT_TRUE(older.value().textsLookLikeUtf8);
     EXPECT_FALSE(own.value().textsLookLikeUtf8);
-    EXPECT_EQ(own.value(), older.value()) << "the same chart";
+    EXPECT_EQ(own.value().content, older.value().content) << "the same chart";
 }
 
 struct ReferenceCase {
@@ -164,7 +164,7 @@ class RefusedPages : public ::testing::TestWithParam<RefusedPage> {};
 
 TEST_P(RefusedPages, NameTheLineAndWhatIsWrong)
 {
-    const Result<ChartFileContent> read = parseHtmlPage(joinCrLf(GetParam().edit(workedExamplePageLines())));
+    const Result<ChartRead> read = parseHtmlPage(joinCrLf(GetParam().edit(workedExamplePageLines())));
 
     ASSERT_FALSE(read);
     EXPECT_EQ(read.error(), Error(GetParam().error));

@@ -53,9 +53,9 @@ inline const std::string kWorkedExampleChartFile = "S\r\nC\r\nP\r\n 2 \r\n123400
 inline std::string pageOfChartFile(const std::string& chartFile)
 {
     Chart chart;
-    const Result<ChartFileContent> content = parseChartText(chartFile);
-    loadChart(chart, content.value());
-    return renderHtmlPage(chart, content.value().texts);
+    const Result<ChartRead> read = parseChartText(chartFile);
+    loadChart(chart, read.value().content);
+    return renderHtmlPage(chart, read.value().content.texts);
 }
 
 inline const std::string kSpacerRow = "<TR><TH colspan=6>&nbsp;</TH></TR>";

@@ -51,9 +51,9 @@ bool play(const std::string& line, Chart& chart, ChartTexts& texts)
         return true;
     }
     if (what == "open") {
-        const Result<ChartTexts> read = ReadChartFile(pathFromUtf8(rest), chart);
+        const Result<TextsRead> read = ReadChartFile(pathFromUtf8(rest), chart);
         if (read)
-            texts = read.value();
+            texts = read.value().texts;
         return bool(read);
     }
     using Rule = Changed (*)(Chart&);
