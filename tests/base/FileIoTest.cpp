@@ -134,7 +134,7 @@ TEST_P(WriteFault, IsReportedAndTheOldFileStays)
 
     Result<Written> written = Written{};
     {
-        testing::FileSizeLimit limit(GetParam().fullDisk ? 20 : testing::FileSizeLimit::kNone);
+        testing::FileSizeLimit limit(GetParam().underFileSizeLimit ? 20 : testing::FileSizeLimit::kNone);
         written = writeWholeFile(target, kNewContent);
     }
 

@@ -63,7 +63,7 @@ TEST_P(SaveFault, ReportsTheReasonAndLeavesTheOldFile)
 
     Result<Written> saved = Written{};
     {
-        testing::FileSizeLimit limit(GetParam().fullDisk ? 20 : testing::FileSizeLimit::kNone);
+        testing::FileSizeLimit limit(GetParam().underFileSizeLimit ? 20 : testing::FileSizeLimit::kNone);
         saved = WriteChartFile(target, someChart(), testing::kJapaneseTexts);
     }
 

@@ -161,5 +161,34 @@ TEST(Html2QuorlProgram, GivesBackTheChartFileThatQuorl2HtmlTurnedIntoAPage)
     }
 }
 
+// A full disk, as the device that is always full gives it (ENOSPC): each program says so of
+// the file it names, says that its standard output failed, and fails.
+TEST(Programs, SayWhenTheDiskIsFull)
+{
+    TempDir dir;
+    writeBytes(dir / "chart.txt", kChartFile);
+    writeBytes(dir / "page.html", kPage);
+    const struct {
+        const std::string& program;
+        std::string name;
+        fs::path input;
+    } programs[] = {{kQuorl2Html, "quorl2html", dir / "chart.txt"}, {kHtml2Quorl, "html2quorl", dir / "page.html"}};
+    for (const auto& [program, name, input] : programs) {
+        SCOPED_TRACE(name);
+        const testing::ProgramRun named = testing::runProgram(program, {input.string(), "/dev/full"});
+
+        EXPECT_EQ(named.status, 1);
+        EXPECT_EQ(named.err, name + ": /dev/full: cannot write the file: the disk is full\n");
+
+        const fs::path messages = dir / (name + "-messages.txt");
+        int status = -1;
+        ::waitpid(testing::startProgram(program, {input.string()}, "/dev/full", messages.string()), &status, 0);
+
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_EQ(readBytes(messages), name + ": cannot write to standard output\n");
+    }
+}
+
 }  // namespace
 }  // namespace quorl

@@ -428,7 +428,7 @@ TEST_P(FileCommandFault, SaysWhyOnceAndLeavesTheOldFileAndNoTemporaryFile)
 
     dialogs.answer(target);
     {
-        FileSizeLimit limit(fault.fullDisk ? 10 : FileSizeLimit::kNone);
+        FileSizeLimit limit(fault.underFileSizeLimit ? 10 : FileSizeLimit::kNone);
         click(button(command));
     }
 

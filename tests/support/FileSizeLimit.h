@@ -10,8 +10,8 @@ namespace quorl::testing {
 
 #ifndef _WIN32
 
-// Holds the file size limit of this process low for one scope: writes past it fail as they
-// would on a full disk (with SIGXFSZ ignored, as "File too large").
+// Holds the file size limit of this process low for one scope: writes past it fail (with
+// SIGXFSZ ignored, as "File too large").
 class FileSizeLimit {
 public:
     static constexpr unsigned long long kNone = RLIM_INFINITY;

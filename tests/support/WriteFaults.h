@@ -30,11 +30,11 @@ struct WriteFault {
     const char* name;
     // Makes the fault in `folder` (which holds kKeptFile) and gives the path to write to.
     std::function<std::filesystem::path(const std::filesystem::path& folder)> make;
-    std::size_t kind;               // kindIndex<...>() of the error
-    SystemReason reason;            // SystemReason::Other where the kind carries none
-    std::string englishPhrase;      // what the English message says of it
-    bool fullDisk = false;          // written under a file size limit, as on a full disk
-    bool needsPermissions = false;  // permissions must bind: run by an unprivileged user
+    std::size_t kind;                 // kindIndex<...>() of the error
+    SystemReason reason;              // SystemReason::Other where the kind carries none
+    std::string englishPhrase;        // what the English message says of it
+    bool underFileSizeLimit = false;  // written while the process may make no file longer than a few bytes
+    bool needsPermissions = false;    // permissions must bind: run by an unprivileged user
     friend void PrintTo(const WriteFault& f, std::ostream* os) { *os << f.name; }
 };
 
@@ -49,9 +49,14 @@ inline std::vector<WriteFault> writeFaults()
 {
     namespace fs = std::filesystem;
     return {
+#ifdef __linux__
+        // The device that is always full: a write into it fails as on a full disk (ENOSPC).
+        {"DiskFull", [](const fs::path&) { return fs::path("/dev/full"); }, kindIndex<errors::CannotWrite>(), SystemReason::DiskFull,
+         "the disk is full"},
+#endif
 #ifndef _WIN32
-        {"DiskFull", [](const fs::path& d) { return d / kKeptFile; }, kindIndex<errors::CannotWrite>(), SystemReason::FileTooLarge,
-         "the file is too large", true},
+        {"PastTheFileSizeLimit", [](const fs::path& d) { return d / kKeptFile; }, kindIndex<errors::CannotWrite>(),
+         SystemReason::FileTooLarge, "the file is too large", true},
 #endif
         {"FolderVanished", [](const fs::path& d) { return d / "gone" / "chart.txt"; }, kindIndex<errors::CannotCreate>(),
          SystemReason::NotFound, "no such file or folder"},
