@@ -12,16 +12,12 @@ const $ = (id) => document.getElementById(id);
 // (a shifted digit, a Russian or Greek letter), as they do on Windows; a Latin letter goes by
 // the layout (Z is Z on a German keyboard too). Keys an input method holds are none.
 function virtualKeyCode(event) {
-    if (event.isComposing || event.keyCode === 229)
-        return 0;
+    if (event.isComposing || event.keyCode === 229) return 0;
     const digit = /^Digit(\d)$/.exec(event.code);
-    if (digit)
-        return 48 + Number(digit[1]);
-    if (/^[a-z]$/i.test(event.key))
-        return event.key.toUpperCase().charCodeAt(0);
+    if (digit) return 48 + Number(digit[1]);
+    if (/^[a-z]$/i.test(event.key)) return event.key.toUpperCase().charCodeAt(0);
     const letter = /^Key([A-Z])$/.exec(event.code);
-    if (letter)
-        return letter[1].charCodeAt(0);
+    if (letter) return letter[1].charCodeAt(0);
     return event.keyCode;
 }
 
@@ -32,7 +28,7 @@ class Editor {
         this.view = new PageView(this.canvas, pictures);
         this.dialog = new CommonDialog($("openInput"));
         this.messageBox = $("messageBox");
-        this.busy = false;  // a file command is waiting for the user or the browser
+        this.busy = false; // a file command is waiting for the user or the browser
     }
 
     start() {
@@ -42,15 +38,13 @@ class Editor {
         this.show(kNowMeasure | kMaxMeasure | kPage);
         this.backToTheChart();
         $("client").removeAttribute("aria-busy");
-        performance.mark("quorl-first-page");  // start-up's end, for the benchmark
+        performance.mark("quorl-first-page"); // start-up's end, for the benchmark
     }
 
     // The counters and the page that `changed` names.
     show(changed) {
-        if (changed & kNowMeasure)
-            $("lblNow").textContent = String(this.core.nowMeasure() + 1);
-        if (changed & kMaxMeasure)
-            $("lblMax").textContent = String(this.core.maxMeasure() + 1);
+        if (changed & kNowMeasure) $("lblNow").textContent = String(this.core.nowMeasure() + 1);
+        if (changed & kMaxMeasure) $("lblMax").textContent = String(this.core.maxMeasure() + 1);
         if (changed & kPage) {
             const steps = Array.from({length: kPageRows}, (_, row) => this.core.rowStep(row));
             this.view.draw({steps, cursorRow: this.core.cursorRow()});
@@ -60,8 +54,7 @@ class Editor {
     // The keys are the chart's while the page, and no text box, button or message, has the
     // focus (clicking the window's background leaves it with the page too).
     keysEditTheChart() {
-        if (this.busy || this.messageBox.open)
-            return false;
+        if (this.busy || this.messageBox.open) return false;
         const focused = document.activeElement;
         return !(focused instanceof HTMLInputElement || focused instanceof HTMLButtonElement);
     }
@@ -73,25 +66,26 @@ class Editor {
     listen() {
         // Before any control sees the key, as the desktop's key preview; a key outside the
         // table goes on to the browser untouched (Tab, F5, Ctrl+R, Ctrl+W ...).
-        window.addEventListener("keydown", (event) => {
-            if (!this.keysEditTheChart())
-                return;
-            const keyCode = virtualKeyCode(event);
-            if (!this.core.isCommandKey(keyCode))
-                return;
-            event.preventDefault();
-            this.show(this.core.pressKey(keyCode));
-        }, {capture: true});
+        window.addEventListener(
+            "keydown",
+            (event) => {
+                if (!this.keysEditTheChart()) return;
+                const keyCode = virtualKeyCode(event);
+                if (!this.core.isCommandKey(keyCode)) return;
+                event.preventDefault();
+                this.show(this.core.pressKey(keyCode));
+            },
+            {capture: true},
+        );
 
         this.canvas.addEventListener("mousedown", (event) => {
-            event.preventDefault();  // no middle-button scrolling, no text selection
+            event.preventDefault(); // no middle-button scrolling, no text selection
             this.backToTheChart();
             const box = this.canvas.getBoundingClientRect();
             const x = (event.clientX - box.left) * (kWidth / box.width);
             const y = (event.clientY - box.top) * (kHeight / box.height);
             const row = rowAt(x, y);
-            if (row >= 0)
-                this.show(this.core.pressMouse(row, event.button, x - kRowLeft));
+            if (row >= 0) this.show(this.core.pressMouse(row, event.button, x - kRowLeft));
         });
         // The right button clears a step, the side buttons act as the left one: neither the
         // context menu nor the browser's Back and Forward.
@@ -119,8 +113,7 @@ class Editor {
 
     // One file command at a time; the page has the keys again once it is over.
     async fileCommand(command) {
-        if (this.busy)
-            return;
+        if (this.busy) return;
         this.busy = true;
         $("client").setAttribute("aria-busy", "true");
         this.backToTheChart();
@@ -129,8 +122,7 @@ class Editor {
         } finally {
             this.busy = false;
             $("client").removeAttribute("aria-busy");
-            if (!this.messageBox.open)
-                this.backToTheChart();
+            if (!this.messageBox.open) this.backToTheChart();
         }
     }
 
@@ -158,15 +150,13 @@ class Editor {
         } catch (error) {
             return this.report(this.core.fileFailure("open", "", error).message);
         }
-        if (file)
-            await this.read(file);
+        if (file) await this.read(file);
     }
 
     async read(file) {
         const refused = (outcome) => this.report(outcome.message);
         const tooLarge = this.core.refuseIfTooLarge(file.name, file.size);
-        if (!tooLarge.ok)
-            return refused(tooLarge);
+        if (!tooLarge.ok) return refused(tooLarge);
         let bytes;
         try {
             bytes = new Uint8Array(await file.arrayBuffer());
@@ -174,8 +164,7 @@ class Editor {
             return refused(this.core.fileFailure("open", file.name, error));
         }
         const read = this.core.open(file.name, bytes);
-        if (!read.ok)
-            return refused(read);
+        if (!read.ok) return refused(read);
         this.dialog.fileName = file.name;
         this.show(kNowMeasure | kMaxMeasure | kPage);
         this.showTexts(read.texts);
@@ -198,13 +187,11 @@ class Editor {
     }
 
     async write(command, filter, file, offered, downloadName) {
-        if (!file.ok)
-            return this.report(file.message);
+        if (!file.ok) return this.report(file.message);
         const kept = this.dialog.fileName;
         this.dialog.fileName = offered;
         try {
-            if (!(await this.dialog.showSaveAndWrite(filter, file.bytes, downloadName)))
-                this.dialog.fileName = kept;
+            if (!(await this.dialog.showSaveAndWrite(filter, file.bytes, downloadName))) this.dialog.fileName = kept;
         } catch (error) {
             const name = this.dialog.fileName || downloadName;
             this.dialog.fileName = kept;
@@ -234,8 +221,7 @@ async function main() {
     const [core, pictures] = await Promise.all([startCore(navigator.languages ?? [navigator.language]), loadPictures()]);
     const editor = new Editor(core, pictures);
     editor.start();
-    if ("serviceWorker" in navigator && window.isSecureContext)
-        navigator.serviceWorker.register("sw.js").catch(() => {});
+    if ("serviceWorker" in navigator && window.isSecureContext) navigator.serviceWorker.register("sw.js").catch(() => {});
 }
 
 // Without its core (a browser without WebAssembly, a site copied in part) there is no editor,

@@ -30,8 +30,7 @@ export async function startCore(languages) {
     };
     const cString = (pointer) => {
         let end = pointer;
-        while (module.HEAPU8[end] !== 0)
-            ++end;
+        while (module.HEAPU8[end] !== 0) ++end;
         return decoder.decode(module.HEAPU8.subarray(pointer, end));
     };
     const result = () => module.HEAPU8.slice(module._quorl_result_data(), module._quorl_result_data() + module._quorl_result_size());
@@ -64,8 +63,7 @@ export async function startCore(languages) {
             module.HEAPU8.set(bytes, pointer);
             try {
                 const read = withStrings([name], (n) => outcome(module._quorl_open(n, pointer, bytes.length)));
-                if (!read.ok)
-                    return read;
+                if (!read.ok) return read;
                 const [song, character, part] = decoder.decode(read.bytes).split("\0");
                 return {ok: true, texts: {song, character, part}};
             } finally {
@@ -76,7 +74,8 @@ export async function startCore(languages) {
         // file: `error` is the DOMException it gave.
         fileFailure: (command, name, error) =>
             withStrings([name, error.name ?? "", error.message ?? String(error)], (n, kind, text) =>
-                outcome(module._quorl_file_failure(["open", "save", "export"].indexOf(command), n, kind, text))),
+                outcome(module._quorl_file_failure(["open", "save", "export"].indexOf(command), n, kind, text)),
+            ),
         // Save and HTML: the file's bytes, or why they cannot be written.
         save: (name, t) => withStrings([name, t.song, t.character, t.part], (...p) => outcome(module._quorl_save(...p))),
         exportPage: (t) => withStrings([t.song, t.character, t.part], (...p) => outcome(module._quorl_export(...p))),

@@ -9,9 +9,11 @@ export function pickerTypes(filterList) {
     const parts = filterList.split("|");
     const types = [];
     for (let i = 0; i + 1 < parts.length; i += 2) {
-        const extensions = parts[i + 1].split(";").filter((p) => p !== "*.*").map((p) => p.replace(/^\*/, ""));
-        if (extensions.length > 0)
-            types.push({description: parts[i], accept: {"application/octet-stream": extensions}});
+        const extensions = parts[i + 1]
+            .split(";")
+            .filter((p) => p !== "*.*")
+            .map((p) => p.replace(/^\*/, ""));
+        if (extensions.length > 0) types.push({description: parts[i], accept: {"application/octet-stream": extensions}});
     }
     return types;
 }
@@ -24,7 +26,7 @@ export class CommonDialog {
     constructor(input) {
         this.fileName = "";
         this.input = input;
-        this.waiting = null;  // the Open waiting for the input's answer
+        this.waiting = null; // the Open waiting for the input's answer
         this.onLateChoice = null;
         input.addEventListener("change", () => {
             const file = input.files?.[0] ?? null;
@@ -37,10 +39,8 @@ export class CommonDialog {
     answerOpen(file) {
         const waiting = this.waiting;
         this.waiting = null;
-        if (waiting)
-            waiting(file);
-        else if (file && this.onLateChoice)
-            this.onLateChoice(file);
+        if (waiting) waiting(file);
+        else if (file && this.onLateChoice) this.onLateChoice(file);
     }
 
     get hasSavePicker() {
@@ -55,8 +55,7 @@ export class CommonDialog {
                 const [handle] = await window.showOpenFilePicker({types: pickerTypes(filterList), excludeAcceptAllOption: false});
                 return await handle.getFile();
             } catch (error) {
-                if (error.name === "AbortError")
-                    return null;
+                if (error.name === "AbortError") return null;
                 throw error;
             }
         }
@@ -74,12 +73,10 @@ export class CommonDialog {
             let handle;
             try {
                 const options = {types: pickerTypes(filterList), excludeAcceptAllOption: false};
-                if (this.fileName)
-                    options.suggestedName = this.fileName;
+                if (this.fileName) options.suggestedName = this.fileName;
                 handle = await window.showSaveFilePicker(options);
             } catch (error) {
-                if (error.name === "AbortError")
-                    return false;
+                if (error.name === "AbortError") return false;
                 throw error;
             }
             const writable = await handle.createWritable();

@@ -24,11 +24,9 @@ export function rowTop(row) {
 
 // The page row under `y` (from the page's top) with `x` between the row's edges, or -1.
 export function rowAt(x, y) {
-    if (x < kRowLeft || x >= kRowLeft + kRowWidth)
-        return -1;
+    if (x < kRowLeft || x >= kRowLeft + kRowWidth) return -1;
     for (let row = 0; row < kPageRows; ++row) {
-        if (y >= rowTop(row) && y < rowTop(row) + kRowHeight)
-            return row;
+        if (y >= rowTop(row) && y < rowTop(row) + kRowHeight) return row;
     }
     return -1;
 }
@@ -36,8 +34,7 @@ export function rowAt(x, y) {
 // A picture decoded off the page's thread, ready to draw.
 async function loadPicture(source) {
     const response = await fetch(source);
-    if (!response.ok)
-        throw new Error(`${source}: ${response.status} ${response.statusText}`);
+    if (!response.ok) throw new Error(`${source}: ${response.status} ${response.statusText}`);
     return createImageBitmap(await response.blob());
 }
 
@@ -57,16 +54,18 @@ export class PageView {
     resize(width, height) {
         this.canvas.width = width;
         this.canvas.height = height;
-        if (this.state)
-            this.draw(this.state);
+        if (this.state) this.draw(this.state);
     }
 
     // Draws `image` over the box at left `x`, top `y`, `width` × `height` CSS pixels, its
     // edges at the device pixels where they lie.
     put(image, x, y, width, height) {
-        const sx = this.canvas.width / kWidth, sy = this.canvas.height / kHeight;
-        const left = Math.round(x * sx), top = Math.round(y * sy);
-        const right = Math.round((x + width) * sx), bottom = Math.round((y + height) * sy);
+        const sx = this.canvas.width / kWidth,
+            sy = this.canvas.height / kHeight;
+        const left = Math.round(x * sx),
+            top = Math.round(y * sy);
+        const right = Math.round((x + width) * sx),
+            bottom = Math.round((y + height) * sy);
         const context = this.canvas.getContext("2d");
         if (typeof image === "string") {
             context.fillStyle = image;
@@ -82,13 +81,11 @@ export class PageView {
         const context = this.canvas.getContext("2d");
         context.imageSmoothingEnabled = false;
         context.clearRect(0, 0, this.canvas.width, this.canvas.height);
-        for (const top of kBarTops)
-            this.put(this.pictures.bar, 0, top, ...kBarSize);
+        for (const top of kBarTops) this.put(this.pictures.bar, 0, top, ...kBarSize);
         state.steps.forEach((value, row) => {
             const tile = value >= 0 && value < this.pictures.tiles.length ? this.pictures.tiles[value] : this.pictures.unknown;
             this.put(tile, kRowLeft, rowTop(row), kRowWidth, kRowHeight);
         });
-        for (const left of kMarkerLefts)
-            this.put(kMarkerColour, left, rowTop(state.cursorRow), kMarkerWidth, kRowHeight);
+        for (const left of kMarkerLefts) this.put(kMarkerColour, left, rowTop(state.cursorRow), kMarkerWidth, kRowHeight);
     }
 }

@@ -17,7 +17,9 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 
 // What a browser downloads on the first visit: the files the service worker caches.
 function transferSize() {
-    const files = [...fs.readFileSync(path.join(site, "sw.js"), "utf8").matchAll(/"\.\/([^"]+)"/g)].map((m) => m[1]);
+    // The files the service worker keeps ("./ ./app.mjs ..."), and the worker itself.
+    const kept = /const kFiles = "([^"]*)"/.exec(fs.readFileSync(path.join(site, "sw.js"), "utf8"))[1].split(" ");
+    const files = kept.filter((file) => file !== "./").map((file) => file.slice("./".length));
     files.push("sw.js");
     const sizes = files.map((file) => {
         const bytes = fs.readFileSync(path.join(site, file));
@@ -27,7 +29,11 @@ function transferSize() {
     for (const {file, bytes, gzip} of sizes)
         console.log(`  ${file.padEnd(24)} ${String(bytes).padStart(8)} bytes ${String(gzip).padStart(8)} gzipped`);
     const total = sizes.reduce((sum, s) => sum + s.gzip, 0);
-    console.log(`  ${"the site".padEnd(24)} ${String(sizes.reduce((sum, s) => sum + s.bytes, 0)).padStart(8)} bytes ${String(total).padStart(8)} gzipped (${(total / 1024).toFixed(1)} KiB; goal under 150 KB)`);
+    const bytes = sizes.reduce((sum, s) => sum + s.bytes, 0);
+    const kibibytes = (total / 1024).toFixed(1);
+    console.log(
+        `  ${"the site".padEnd(24)} ${String(bytes).padStart(8)} bytes ${String(total).padStart(8)} gzipped (${kibibytes} KiB; goal under 150 KB)`,
+    );
 }
 
 // Milliseconds from navigation to `ready` in the page, each start in a fresh browser context
@@ -47,7 +53,7 @@ async function startUp(browser, url, ready) {
 async function keyPress(browser, url) {
     const page = await browser.newPage();
     await page.goto(url);
-    await page.waitForFunction(() => !client.hasAttribute("aria-busy"));
+    await page.waitForFunction(() => !document.getElementById("client").hasAttribute("aria-busy"));
     // Real keys, from the moment the browser took the key (its timeStamp) to the end of the
     // page's handler, which draws the page before it returns.
     await page.evaluate(() => {
@@ -77,9 +83,11 @@ console.log(`== the site's transfer size (${site})`);
 transferSize();
 
 const staticFolder = fs.mkdtempSync(path.join(os.tmpdir(), "quorl-static-"));
-fs.writeFileSync(path.join(staticFolder, "index.html"),
+fs.writeFileSync(
+    path.join(staticFolder, "index.html"),
     '<!DOCTYPE html><html lang="ja"><head><meta charset="utf-8"><title>QuorltoHTML</title></head>' +
-    '<body><p>QuorltoHTML 譜面入力簡易エディタ</p><script>requestAnimationFrame(() => performance.mark("drawn"));</script></body></html>');
+        '<body><p>QuorltoHTML 譜面入力簡易エディタ</p><script>requestAnimationFrame(() => performance.mark("drawn"));</script></body></html>',
+);
 const [editorSite, staticSite] = await Promise.all([serveSite(site), serveSite(staticFolder)]);
 const browser = await puppeteer.launch({
     headless: true,
@@ -88,20 +96,30 @@ const browser = await puppeteer.launch({
 });
 try {
     console.log(`== start-up to the first drawn page, median of ${kStarts} first visits (headless Chromium)`);
-    const editorTime = await startUp(browser, editorSite.url, () => new Promise((resolve) => {
-        const check = () => {
-            const mark = performance.getEntriesByName("quorl-first-page")[0];
-            mark ? resolve(mark.startTime) : setTimeout(check, 5);
-        };
-        check();
-    }));
-    const staticTime = await startUp(browser, staticSite.url, () => new Promise((resolve) => {
-        const check = () => {
-            const mark = performance.getEntriesByName("drawn")[0];
-            mark ? resolve(mark.startTime) : setTimeout(check, 5);
-        };
-        check();
-    }));
+    const editorTime = await startUp(
+        browser,
+        editorSite.url,
+        () =>
+            new Promise((resolve) => {
+                const check = () => {
+                    const mark = performance.getEntriesByName("quorl-first-page")[0];
+                    mark ? resolve(mark.startTime) : setTimeout(check, 5);
+                };
+                check();
+            }),
+    );
+    const staticTime = await startUp(
+        browser,
+        staticSite.url,
+        () =>
+            new Promise((resolve) => {
+                const check = () => {
+                    const mark = performance.getEntriesByName("drawn")[0];
+                    mark ? resolve(mark.startTime) : setTimeout(check, 5);
+                };
+                check();
+            }),
+    );
     console.log(`  the editor       ${editorTime.toFixed(1)} ms`);
     console.log(`  a static page    ${staticTime.toFixed(1)} ms`);
     console.log(`  ratio            ${(editorTime / staticTime).toFixed(2)} (goal at most 1.5)`);

@@ -16,30 +16,28 @@ describe("editing", () => {
 
         // The numeric pad's 2 is Down without Num Lock (as the driver's keyboard has it) and
         // the digit 2 with it (the driver's Shift+2 on the pad).
-        for (const key of ["KeyZ", "KeyX", "KeyC", "KeyV", "ArrowDown", "Numpad2", "ArrowUp"])
-            await editor.press(key);
+        for (const key of ["KeyZ", "KeyX", "KeyC", "KeyV", "ArrowDown", "Numpad2", "ArrowUp"]) await editor.press(key);
         await editor.press("Numpad2", ["Shift"]);
-        await editor.press("Digit3", ["Shift"]);  // "#" on a US keyboard: the digit key counts
+        await editor.press("Digit3", ["Shift"]); // "#" on a US keyboard: the digit key counts
         await editor.clickRow(10, 131);
-        await editor.clickRow(10, 131);  // the same lane again takes the note off
+        await editor.clickRow(10, 131); // the same lane again takes the note off
         await editor.clickRow(11, 20);
-        await editor.clickRow(0, 20, "right");  // clears whatever lane it lands on
+        await editor.clickRow(0, 20, "right"); // clears whatever lane it lands on
         await editor.clickRow(12, 57, "middle");
         const firstPage = emptyRows([0, 2, 3, 4, 0, 2, 3, 0, 0, 0, 0, 1, 2]);
         assert.deepEqual(await editor.readScreen(), {steps: firstPage, markerRow: 7});
 
-        await editor.press("ArrowRight");  // past the chart's last page: it grows by two measures
+        await editor.press("ArrowRight"); // past the chart's last page: it grows by two measures
         assert.deepEqual(await editor.counters(), {now: 3, max: 5});
         assert.deepEqual(await editor.readScreen(), {steps: emptyRows([]), markerRow: 7});
 
         await editor.click("cmdNextM");
         assert.deepEqual(await editor.counters(), {now: 3, max: 7});
-        for (let i = 0; i < 3; ++i)
-            await editor.click("cmdBackM");  // down to the page on show, never below one page
+        for (let i = 0; i < 3; ++i) await editor.click("cmdBackM"); // down to the page on show, never below one page
         assert.deepEqual(await editor.counters(), {now: 3, max: 3});
 
         await editor.click("cmdBack");
-        await editor.click("cmdNext");  // the page is the chart's last: it stays
+        await editor.click("cmdNext"); // the page is the chart's last: it stays
         assert.deepEqual(await editor.counters(), {now: 1, max: 3});
         await editor.press("KeyZ");
         const edited = [...firstPage];
@@ -65,9 +63,17 @@ describe("editing", () => {
             {layout: "macOS Option+C", key: "ç", code: "KeyC", altKey: true, writes: 3},
         ];
         for (const {key, code, composing, altKey} of cases) {
-            await editor.page.evaluate((key, code, isComposing, altKey) => {
-                document.activeElement.dispatchEvent(new KeyboardEvent("keydown", {key, code, isComposing, altKey, bubbles: true, cancelable: true}));
-            }, key, code, Boolean(composing), Boolean(altKey));
+            await editor.page.evaluate(
+                (key, code, isComposing, altKey) => {
+                    document.activeElement.dispatchEvent(
+                        new KeyboardEvent("keydown", {key, code, isComposing, altKey, bubbles: true, cancelable: true}),
+                    );
+                },
+                key,
+                code,
+                Boolean(composing),
+                Boolean(altKey),
+            );
         }
         const written = cases.filter((c) => c.writes !== null).map((c) => c.writes);
         const {steps, markerRow} = await editor.readScreen();
@@ -89,12 +95,19 @@ describe("editing", () => {
             {name: "Tab", init: {key: "Tab", code: "Tab"}, taken: false},
             {name: "Space", init: {key: " ", code: "Space"}, taken: false},
         ];
-        const taken = await editor.page.evaluate((cases) => cases.map(({init}) => {
-            const event = new KeyboardEvent("keydown", {...init, bubbles: true, cancelable: true});
-            document.activeElement.dispatchEvent(event);
-            return event.defaultPrevented;
-        }), cases);
-        assert.deepEqual(Object.fromEntries(cases.map((c, i) => [c.name, taken[i]])), Object.fromEntries(cases.map((c) => [c.name, c.taken])));
+        const taken = await editor.page.evaluate(
+            (cases) =>
+                cases.map(({init}) => {
+                    const event = new KeyboardEvent("keydown", {...init, bubbles: true, cancelable: true});
+                    document.activeElement.dispatchEvent(event);
+                    return event.defaultPrevented;
+                }),
+            cases,
+        );
+        assert.deepEqual(
+            Object.fromEntries(cases.map((c, i) => [c.name, taken[i]])),
+            Object.fromEntries(cases.map((c) => [c.name, c.taken])),
+        );
         assert.deepEqual((await editor.readScreen()).steps, emptyRows([1, 2, 4]));
 
         // The real Tab key still walks the controls, and there the keys are the control's.
@@ -111,11 +124,10 @@ describe("editing", () => {
             window.quorlMenus = [];
             window.addEventListener("contextmenu", (event) => window.quorlMenus.push(event.defaultPrevented));
         });
-        for (const key of ["KeyZ", "KeyX", "KeyC"])
-            await editor.press(key);
+        for (const key of ["KeyZ", "KeyX", "KeyC"]) await editor.press(key);
         await editor.clickRow(1, 140, "right");
-        await editor.clickRow(2, 0);  // the row box's first pixel column is no lane's
-        await editor.page.mouse.click(40, 270);  // the bar between the measures
+        await editor.clickRow(2, 0); // the row box's first pixel column is no lane's
+        await editor.page.mouse.click(40, 270); // the bar between the measures
         assert.deepEqual((await editor.readScreen()).steps, emptyRows([1, 0, 3]));
         assert.deepEqual(await editor.page.evaluate(() => window.quorlMenus), [true]);
         await editor.close();

@@ -36,7 +36,7 @@ describe("files", () => {
     test("Open shows the chart and its texts; Save and HTML give the desktop's bytes under the chart's name", async () => {
         const editor = await EditorPage.open(session.browser, session.site.url);
         await editor.openThroughInput(kChart);
-        await editor.page.waitForFunction(() => txtSong.value !== "");
+        await editor.waitForTexts();
         assert.deepEqual(await editor.texts(), ["髙橋の歌", "ｷｬﾗ", "①②"]);
         assert.deepEqual(await editor.counters(), {now: 1, max: 5});
         const {steps} = await editor.readScreen();
@@ -56,17 +56,22 @@ describe("files", () => {
 
     const kShortLine = write("short.txt", "Song\r\nChara\r\nPart\r\n2\r\n1234000000000000\r\n12340000\r\n");
     for (const {languages, words} of [
-        {languages: ["ja-JP", "ja"], words: [/^譜面「short\.txt」を開けませんでした。\n\n/, /^6 行目: 小節の行には数字が 16 桁必要ですが、この行は 8 桁です。$/m]},
-        {languages: ["en-GB", "ja"], words: [/^Cannot open the chart short\.txt\n\n/, /^Line 6: a measure line needs 16 digits, this one has 8$/m]},
+        {
+            languages: ["ja-JP", "ja"],
+            words: [/^譜面「short\.txt」を開けませんでした。\n\n/, /^6 行目: 小節の行には数字が 16 桁必要ですが、この行は 8 桁です。$/m],
+        },
+        {
+            languages: ["en-GB", "ja"],
+            words: [/^Cannot open the chart short\.txt\n\n/, /^Line 6: a measure line needs 16 digits, this one has 8$/m],
+        },
     ]) {
         test(`a short measure line is refused in the language of ${languages[0]}, and the chart stays`, async () => {
             const editor = await EditorPage.open(session.browser, session.site.url, {languages});
             await editor.press("KeyZ");
             await editor.openThroughInput(kShortLine);
-            await editor.page.waitForFunction(() => messageBox.open);
+            await editor.waitForMessage();
             const message = await editor.message();
-            for (const word of words)
-                assert.match(message, word);
+            for (const word of words) assert.match(message, word);
             await editor.dismissMessage();
             assert.equal(await editor.focusedId(), "page");
             assert.deepEqual((await editor.readScreen()).steps.slice(0, 2), [1, 0]);
@@ -79,8 +84,11 @@ describe("files", () => {
         const utf8 = write("utf8.txt", Buffer.from("髙橋\r\nｷｬﾗ\r\n①\r\n2\r\n1234000000000000\r\n0000000000000000\r\n", "utf8"));
         const editor = await EditorPage.open(session.browser, session.site.url, {languages: ["ja"]});
         await editor.openThroughInput(utf8);
-        await editor.page.waitForFunction(() => messageBox.open);
-        assert.match(await editor.message(), /^譜面「utf8\.txt」を開けませんでした。[^]*テキストエディタで開き、文字コード「Shift_JIS」で保存し直してください/);
+        await editor.waitForMessage();
+        assert.match(
+            await editor.message(),
+            /^譜面「utf8\.txt」を開けませんでした。[^]*テキストエディタで開き、文字コード「Shift_JIS」で保存し直してください/,
+        );
         await editor.close();
     });
 
@@ -89,8 +97,11 @@ describe("files", () => {
         fs.writeFileSync(large, Buffer.alloc(17 * 1024 * 1024, "0"));
         const editor = await EditorPage.open(session.browser, session.site.url);
         await editor.openThroughInput(large);
-        await editor.page.waitForFunction(() => messageBox.open);
-        assert.match(await editor.message(), /^Cannot open the chart large\.txt\n\nthe file holds 17825792 bytes, more than the 16777216 \(16 MiB\)/);
+        await editor.waitForMessage();
+        assert.match(
+            await editor.message(),
+            /^Cannot open the chart large\.txt\n\nthe file holds 17825792 bytes, more than the 16777216 \(16 MiB\)/,
+        );
         await editor.dismissMessage();
         assert.deepEqual(await editor.counters(), {now: 1, max: 3});
         await editor.close();
@@ -100,7 +111,7 @@ describe("files", () => {
         const editor = await EditorPage.open(session.browser, session.site.url);
         await editor.typeInto("txtSong", "歌🎵");
         await editor.click("cmdSave");
-        await editor.page.waitForFunction(() => messageBox.open);
+        await editor.waitForMessage();
         assert.match(await editor.message(), /^Cannot save the chart to chart\.txt[^]*U\+1F3B5/);
         await editor.dismissMessage();
         // The page still exports (its texts are HTML's), and only that file arrives.
@@ -113,7 +124,7 @@ describe("files", () => {
     test("a cancelled Open changes nothing, and the next Save keeps the chart's name", async () => {
         const editor = await EditorPage.open(session.browser, session.site.url);
         await editor.openThroughInput(kChart);
-        await editor.page.waitForFunction(() => txtSong.value !== "");
+        await editor.waitForTexts();
         await editor.openThroughInput(null);
         await editor.waitForThePage();
         await editor.press("KeyB");

@@ -13,7 +13,7 @@ describe("focus", () => {
         const editor = await EditorPage.open(session.browser, session.site.url);
         await editor.typeInto("txtSong", "Zx");
         await editor.typeInto("txtChara", "ｷｬﾗ 髙橋");
-        await editor.press("ArrowDown");  // moves the caret, not the cursor
+        await editor.press("ArrowDown"); // moves the caret, not the cursor
         assert.deepEqual(await editor.texts(), ["Zx", "ｷｬﾗ 髙橋", ""]);
         assert.deepEqual((await editor.readScreen()).steps.slice(0, 4), [0, 0, 0, 0]);
         assert.equal((await editor.readScreen()).markerRow, 0);

@@ -17,9 +17,7 @@ function pictureColours() {
     const colours = new Set();
     for (const name of ["0", "1", "2", "3", "4", "bar", "unknown"]) {
         const picture = decodeBmp(fs.readFileSync(path.join(kSiteFolder, "pic", `${name}.bmp`)));
-        for (let y = 0; y < picture.height; ++y)
-            for (let x = 0; x < picture.width; ++x)
-                colours.add(picture.at(x, y));
+        for (let y = 0; y < picture.height; ++y) for (let x = 0; x < picture.width; ++x) colours.add(picture.at(x, y));
     }
     return colours;
 }
@@ -29,8 +27,7 @@ describe("looks", () => {
     for (const scale of [1, 1.25, 1.5, 2, 3]) {
         test(`no seam between rows and bars at ${scale * 100} %`, async () => {
             const editor = await EditorPage.open(session.browser, session.site.url, {scale});
-            for (const key of ["KeyZ", "KeyX", "KeyC", "KeyV", "KeyB", "KeyV", "KeyC"])
-                await editor.press(key);
+            for (const key of ["KeyZ", "KeyX", "KeyC", "KeyV", "KeyB", "KeyV", "KeyC"]) await editor.press(key);
             const shot = await editor.screenshot();
             assert.equal(shot.width, Math.round(800 * scale));
             // From the top bar to the bottom one, across the row boxes: picture colours only,
@@ -38,8 +35,7 @@ describe("looks", () => {
             const strange = [];
             for (let y = Math.ceil(23 * scale); y < Math.floor(520 * scale); ++y) {
                 for (let x = Math.ceil(kRowLeft * scale); x < Math.floor((kRowLeft + kRowWidth) * scale); ++x) {
-                    if (!colours.has(shot.at(x, y)))
-                        strange.push(`(${x}, ${y}) #${shot.at(x, y).toString(16).padStart(6, "0")}`);
+                    if (!colours.has(shot.at(x, y))) strange.push(`(${x}, ${y}) #${shot.at(x, y).toString(16).padStart(6, "0")}`);
                 }
             }
             assert.deepEqual(strange.slice(0, 10), [], `${strange.length} device pixels of no picture`);
@@ -54,7 +50,7 @@ describe("looks", () => {
         const size = await editor.page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]);
         assert.ok(size[0] >= 444 && size[1] >= 529, `the page scrolls over ${size}`);
         await editor.press("KeyZ");
-        await editor.command("cmdHTML");  // out of sight until scrolled to
+        await editor.command("cmdHTML"); // out of sight until scrolled to
         assert.ok((await takeDownload(session.downloads, "chart.html")).length > 0);
         await editor.close();
     });

@@ -18,8 +18,7 @@ describe("offline and private", () => {
         const editor = await EditorPage.open(session.browser, site.url);
         await editor.page.evaluate(async () => {
             await navigator.serviceWorker.ready;
-            while (!navigator.serviceWorker.controller)
-                await new Promise((resolve) => setTimeout(resolve, 50));
+            while (!navigator.serviceWorker.controller) await new Promise((resolve) => setTimeout(resolve, 50));
         });
         await site.stop();
         await assert.rejects(fetch(site.url), "the server is gone");
@@ -53,8 +52,7 @@ describe("offline and private", () => {
         const editor = await EditorPage.open(session.browser, session.site.url, {
             onPage: (newPage) => newPage.on("request", (request) => requests.push(request.url())),
         });
-        for (const key of ["KeyZ", "KeyX", "ArrowRight", "KeyC"])
-            await editor.press(key);
+        for (const key of ["KeyZ", "KeyX", "ArrowRight", "KeyC"]) await editor.press(key);
         await editor.clickRow(5, 100);
         await editor.click("cmdNextM");
         await editor.typeInto("txtSong", "髙橋");
@@ -62,15 +60,21 @@ describe("offline and private", () => {
         await editor.command("cmdSave");
         fs.writeFileSync(chart, await takeDownload(session.downloads, "chart.txt"));
         await editor.openThroughInput(chart);
-        await editor.page.waitForFunction(() => txtSong.value === "髙橋");
+        await editor.page.waitForFunction(() => document.getElementById("txtSong").value === "髙橋");
         await editor.command("cmdSave");
         await takeDownload(session.downloads, "譜面.txt");
         await editor.command("cmdHTML");
         await takeDownload(session.downloads, "譜面.html");
 
         const origin = new URL(session.site.url).origin;
-        assert.ok(requests.some((url) => url.endsWith("quorl_core.wasm")), `the requests seen: ${requests.join(", ")}`);
-        assert.deepEqual(requests.filter((url) => new URL(url).origin !== origin), []);
+        assert.ok(
+            requests.some((url) => url.endsWith("quorl_core.wasm")),
+            `the requests seen: ${requests.join(", ")}`,
+        );
+        assert.deepEqual(
+            requests.filter((url) => new URL(url).origin !== origin),
+            [],
+        );
         await editor.close();
     });
 
@@ -82,8 +86,11 @@ describe("offline and private", () => {
         const site = await serveSite(copy);
         const page = await session.browser.newPage();
         await page.goto(site.url);
-        await page.waitForFunction(() => messageBox.open, {timeout: 15_000});
-        assert.match(await page.evaluate(() => messageText.textContent), /^QuorltoHTML を起動できませんでした。\nQuorltoHTML could not start\.\n\n./);
+        await page.waitForFunction(() => document.getElementById("messageBox").open, {timeout: 15_000});
+        assert.match(
+            await page.$eval("#messageText", (text) => text.textContent),
+            /^QuorltoHTML を起動できませんでした。\nQuorltoHTML could not start\.\n\n./,
+        );
         await page.close();
         await site.stop();
     });
@@ -93,7 +100,10 @@ describe("offline and private", () => {
         const outcome = await editor.page.evaluate(async () => {
             const violations = [];
             document.addEventListener("securitypolicyviolation", (event) => violations.push(event.effectiveDirective));
-            const fetched = await fetch("http://127.0.0.2:9/collect").then(() => "sent", () => "refused");
+            const fetched = await fetch("http://127.0.0.2:9/collect").then(
+                () => "sent",
+                () => "refused",
+            );
             const image = new Image();
             image.src = "http://127.0.0.2:9/pixel.gif";
             await new Promise((resolve) => (image.onerror = image.onload = resolve));

@@ -33,17 +33,42 @@ function randomFrom(seed) {
 // Firefox's on (Shift gives the arrows), as Windows has it.
 const numLock = (on, off) => (isChromium ? off : on);
 const kKeys = [
-    {key: "KeyZ", code: 90}, {key: "KeyX", code: 88}, {key: "KeyC", code: 67}, {key: "KeyV", code: 86}, {key: "KeyB", code: 66},
-    {key: "Digit0", code: 48}, {key: "Digit1", code: 49}, {key: "Digit2", code: 50}, {key: "Digit3", code: 51}, {key: "Digit4", code: 52},
-    {key: "Digit2", modifiers: ["Shift"], code: 50}, {key: "KeyZ", modifiers: ["Shift"], code: 90},
-    {key: "Numpad1", code: numLock(97, 35)}, {key: "Numpad4", code: numLock(100, 37)}, {key: "Numpad0", code: numLock(96, 45)},
-    {key: "Numpad2", code: numLock(98, 40)}, {key: "Numpad8", code: numLock(104, 38)},
-    {key: "Numpad2", modifiers: ["Shift"], code: numLock(40, 98)}, {key: "Numpad3", modifiers: ["Shift"], code: numLock(34, 99)},
-    {key: "ArrowDown", code: 40}, {key: "ArrowDown", code: 40}, {key: "ArrowDown", code: 40}, {key: "ArrowUp", code: 38},
-    {key: "ArrowLeft", code: 37}, {key: "ArrowRight", code: 39},
-    {key: "KeyA", code: 65}, {key: "KeyN", code: 78}, {key: "Digit7", code: 55}, {key: "Slash", code: 191},
+    {key: "KeyZ", code: 90},
+    {key: "KeyX", code: 88},
+    {key: "KeyC", code: 67},
+    {key: "KeyV", code: 86},
+    {key: "KeyB", code: 66},
+    {key: "Digit0", code: 48},
+    {key: "Digit1", code: 49},
+    {key: "Digit2", code: 50},
+    {key: "Digit3", code: 51},
+    {key: "Digit4", code: 52},
+    {key: "Digit2", modifiers: ["Shift"], code: 50},
+    {key: "KeyZ", modifiers: ["Shift"], code: 90},
+    {key: "Numpad1", code: numLock(97, 35)},
+    {key: "Numpad4", code: numLock(100, 37)},
+    {key: "Numpad0", code: numLock(96, 45)},
+    {key: "Numpad2", code: numLock(98, 40)},
+    {key: "Numpad8", code: numLock(104, 38)},
+    {key: "Numpad2", modifiers: ["Shift"], code: numLock(40, 98)},
+    {key: "Numpad3", modifiers: ["Shift"], code: numLock(34, 99)},
+    {key: "ArrowDown", code: 40},
+    {key: "ArrowDown", code: 40},
+    {key: "ArrowDown", code: 40},
+    {key: "ArrowUp", code: 38},
+    {key: "ArrowLeft", code: 37},
+    {key: "ArrowRight", code: 39},
+    {key: "KeyA", code: 65},
+    {key: "KeyN", code: 78},
+    {key: "Digit7", code: 55},
+    {key: "Slash", code: 191},
 ];
-const kButtons = [{id: "cmdBack", event: "back"}, {id: "cmdNext", event: "next"}, {id: "cmdBackM", event: "shorten"}, {id: "cmdNextM", event: "lengthen"}];
+const kButtons = [
+    {id: "cmdBack", event: "back"},
+    {id: "cmdNext", event: "next"},
+    {id: "cmdBackM", event: "shorten"},
+    {id: "cmdNextM", event: "lengthen"},
+];
 // Places along a row box: each lane's inside, the shared ends and the dead columns.
 const kXs = [0, 1, 20, 38, 39, 57, 75, 76, 94, 112, 113, 131, 149];
 
@@ -51,12 +76,15 @@ function makeSession(random) {
     const events = [];
     for (let i = 0; i < kEvents; ++i) {
         const roll = random.below(100);
-        if (roll < 60)
-            events.push({kind: "key", ...random.pick(kKeys)});
+        if (roll < 60) events.push({kind: "key", ...random.pick(kKeys)});
         else if (roll < 88)
-            events.push({kind: "mouse", row: random.below(32), button: random.pick(["left", "left", "right", "middle"]), x: random.pick(kXs)});
-        else
-            events.push({kind: "button", ...random.pick(kButtons)});
+            events.push({
+                kind: "mouse",
+                row: random.below(32),
+                button: random.pick(["left", "left", "right", "middle"]),
+                x: random.pick(kXs),
+            });
+        else events.push({kind: "button", ...random.pick(kButtons)});
     }
     return events;
 }
@@ -82,7 +110,11 @@ describe("parity with the desktop", () => {
                 lines.push(event.event);
             }
         }
-        for (const [box, id] of [["song", "txtSong"], ["character", "txtChara"], ["part", "txtPart"]]) {
+        for (const [box, id] of [
+            ["song", "txtSong"],
+            ["character", "txtChara"],
+            ["part", "txtPart"],
+        ]) {
             await editor.typeInto(id, kTexts[box]);
             lines.push(`${box} ${kTexts[box]}`);
         }
@@ -95,7 +127,9 @@ describe("parity with the desktop", () => {
         if (!chart.equals(desktop.chart)) {
             const [web, native] = [chart, desktop.chart].map((bytes) => new TextDecoder("shift_jis").decode(bytes).split("\r\n"));
             const line = web.findIndex((text, i) => text !== native[i]);
-            assert.fail(`the chart files differ (seed ${seed}) from line ${line + 1}: the page wrote ${web[line]}, the desktop ${native[line]}`);
+            assert.fail(
+                `the chart files differ (seed ${seed}) from line ${line + 1}: the page wrote ${web[line]}, the desktop ${native[line]}`,
+            );
         }
         assert.ok(page.equals(desktop.page), `the pages differ (seed ${seed})`);
         assert.deepEqual(editor.errors, []);

@@ -66,7 +66,10 @@ describe("pickers", {skip: !isChromium && "Firefox has no file pickers: its page
 describe("no pickers", {skip: isChromium && "Chromium has them (above)"}, () => {
     test("the browser offers no pickers, and Save downloads", async () => {
         const editor = await EditorPage.open(session.browser, session.site.url, {pickers: "browser"});
-        assert.deepEqual(await editor.page.evaluate(() => [typeof window.showOpenFilePicker, typeof window.showSaveFilePicker]), ["undefined", "undefined"]);
+        assert.deepEqual(await editor.page.evaluate(() => [typeof window.showOpenFilePicker, typeof window.showSaveFilePicker]), [
+            "undefined",
+            "undefined",
+        ]);
         await editor.press("KeyX");
         await editor.command("cmdSave");
         assert.deepEqual(await takeDownload(session.downloads, "chart.txt"), replayNatively(["key 88"]).chart);

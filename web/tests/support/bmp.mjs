@@ -12,7 +12,7 @@ export function decodeBmp(bytes) {
         width,
         height,
         at(x, y) {
-            const row = rawHeight > 0 ? height - 1 - y : y;  // bottom-up unless the height is negative
+            const row = rawHeight > 0 ? height - 1 - y : y; // bottom-up unless the height is negative
             const i = offset + row * stride + x * 3;
             return (buffer[i + 2] << 16) | (buffer[i + 1] << 8) | buffer[i];
         },

@@ -24,11 +24,10 @@ const kLaneMiddles = {1: 20, 2: 57, 3: 94, 4: 131};
 function installPickerStandIns() {
     const calls = [];
     window.quorlPickerCalls = calls;
-    window.quorlPickerAnswer = null;  // a file name, or null for Cancel
+    window.quorlPickerAnswer = null; // a file name, or null for Cancel
     const answer = async (kind, options, create) => {
         calls.push({kind, options: JSON.parse(JSON.stringify(options ?? {}))});
-        if (window.quorlPickerAnswer === null)
-            throw new DOMException("The user aborted a request.", "AbortError");
+        if (window.quorlPickerAnswer === null) throw new DOMException("The user aborted a request.", "AbortError");
         const root = await navigator.storage.getDirectory();
         return root.getFileHandle(window.quorlPickerAnswer, {create});
     };
@@ -57,10 +56,8 @@ export class EditorPage {
         const errors = [];
         page.on("pageerror", (error) => errors.push(error.message));
         await page.evaluateOnNewDocument(preferLanguages, languages);
-        if (pickers === "none")
-            await page.evaluateOnNewDocument(withoutPickers);
-        else if (pickers === "stand-ins")
-            await page.evaluateOnNewDocument(installPickerStandIns);
+        if (pickers === "none") await page.evaluateOnNewDocument(withoutPickers);
+        else if (pickers === "stand-ins") await page.evaluateOnNewDocument(installPickerStandIns);
         const editor = new EditorPage(page, errors, scale);
         await editor.load(url);
         return editor;
@@ -68,13 +65,13 @@ export class EditorPage {
 
     constructor(page, errors, scale) {
         this.page = page;
-        this.errors = errors;  // uncaught errors of the page's scripts
+        this.errors = errors; // uncaught errors of the page's scripts
         this.scale = scale;
     }
 
     async load(url) {
         await this.page.goto(url);
-        await this.page.waitForFunction(() => !client.hasAttribute("aria-busy"), {timeout: 15_000});
+        await this.page.waitForFunction(() => !document.getElementById("client").hasAttribute("aria-busy"), {timeout: 15_000});
     }
 
     async close() {
@@ -83,11 +80,9 @@ export class EditorPage {
 
     // A key by puppeteer's name ("KeyZ", "ArrowDown", "Numpad1" ...), with modifiers held.
     async press(key, modifiers = []) {
-        for (const modifier of modifiers)
-            await this.page.keyboard.down(modifier);
+        for (const modifier of modifiers) await this.page.keyboard.down(modifier);
         await this.page.keyboard.press(key);
-        for (const modifier of [...modifiers].reverse())
-            await this.page.keyboard.up(modifier);
+        for (const modifier of [...modifiers].reverse()) await this.page.keyboard.up(modifier);
     }
 
     // The access key of a button: Alt with the letter in Chromium, Alt+Shift in Firefox.
@@ -95,10 +90,14 @@ export class EditorPage {
     // Alt held but puppeteer leaves out: the key goes through the DevTools protocol as the
     // keyboard sends it.
     async pressAccessKey(letter) {
-        if (!isChromium)
-            return this.press(`Key${letter.toUpperCase()}`, ["Alt", "Shift"]);
+        if (!isChromium) return this.press(`Key${letter.toUpperCase()}`, ["Alt", "Shift"]);
         const client = await this.page.createCDPSession();
-        const key = {modifiers: 1, key: letter, code: `Key${letter.toUpperCase()}`, windowsVirtualKeyCode: letter.toUpperCase().charCodeAt(0)};
+        const key = {
+            modifiers: 1,
+            key: letter,
+            code: `Key${letter.toUpperCase()}`,
+            windowsVirtualKeyCode: letter.toUpperCase().charCodeAt(0),
+        };
         await client.send("Input.dispatchKeyEvent", {type: "keyDown", unmodifiedText: letter, ...key});
         await client.send("Input.dispatchKeyEvent", {type: "keyUp", ...key});
         await client.detach();
@@ -128,21 +127,36 @@ export class EditorPage {
     }
 
     async texts() {
-        return this.page.evaluate(() => [txtSong.value, txtChara.value, txtPart.value]);
+        return this.page.evaluate(() => ["txtSong", "txtChara", "txtPart"].map((id) => document.getElementById(id).value));
     }
 
     async counters() {
-        return this.page.evaluate(() => ({now: Number(lblNow.textContent), max: Number(lblMax.textContent)}));
+        return this.page.evaluate(() => {
+            const counter = (id) => Number(document.getElementById(id).textContent);
+            return {now: counter("lblNow"), max: counter("lblMax")};
+        });
     }
 
     // The message box's text, or null while none is shown.
     async message() {
-        return this.page.evaluate(() => (messageBox.open ? messageText.textContent : null));
+        return this.page.evaluate(() =>
+            document.getElementById("messageBox").open ? document.getElementById("messageText").textContent : null,
+        );
     }
 
     async dismissMessage() {
         await this.click("messageOk");
-        await this.page.waitForFunction(() => !messageBox.open);
+        await this.page.waitForFunction(() => !document.getElementById("messageBox").open);
+    }
+
+    // Waits until the message box shows.
+    async waitForMessage() {
+        await this.page.waitForFunction(() => document.getElementById("messageBox").open);
+    }
+
+    // Waits until the song box holds a text (Open has put a chart's texts in the boxes).
+    async waitForTexts() {
+        await this.page.waitForFunction(() => document.getElementById("txtSong").value !== "");
     }
 
     async screenshot() {
@@ -164,7 +178,8 @@ export class EditorPage {
             steps.push(striped ? "unknown" : lanes.length === 1 ? Number(lanes[0][0]) : lanes.length === 0 ? 0 : "several");
         }
         const markerRows = (x) => [...Array(kPageRows).keys()].filter((row) => pixel(x, rowTop(row) + 7) === kMarkerColour);
-        const left = markerRows(7), right = markerRows(171);
+        const left = markerRows(7),
+            right = markerRows(171);
         const markerRow = left.length === 1 && right.length === 1 && left[0] === right[0] ? left[0] : -1;
         return {steps, markerRow};
     }
@@ -177,24 +192,26 @@ export class EditorPage {
         // action, which may come through another one (pressAccessKey).
         await this.page.evaluate(() => 0);
         await action();
-        if (file)
-            await (await chooser).accept([file]);
-        else
-            await (await chooser).cancel();
+        if (file) await (await chooser).accept([file]);
+        else await (await chooser).cancel();
     }
 
     // The stand-in pickers: the next one answers with `name` in the private file system
     // (null: the user cancels), which holds `bytes` when given.
     async answerPickerWith(name, bytes) {
-        await this.page.evaluate(async (name, bytes) => {
-            window.quorlPickerAnswer = name;
-            if (name !== null && bytes) {
-                const root = await navigator.storage.getDirectory();
-                const writable = await (await root.getFileHandle(name, {create: true})).createWritable();
-                await writable.write(new Uint8Array(bytes));
-                await writable.close();
-            }
-        }, name, bytes ? [...bytes] : null);
+        await this.page.evaluate(
+            async (name, bytes) => {
+                window.quorlPickerAnswer = name;
+                if (name !== null && bytes) {
+                    const root = await navigator.storage.getDirectory();
+                    const writable = await (await root.getFileHandle(name, {create: true})).createWritable();
+                    await writable.write(new Uint8Array(bytes));
+                    await writable.close();
+                }
+            },
+            name,
+            bytes ? [...bytes] : null,
+        );
     }
 
     async pickerCalls() {
@@ -202,21 +219,31 @@ export class EditorPage {
     }
 
     async privateFile(name) {
-        return Buffer.from(await this.page.evaluate(async (name) => {
-            const root = await navigator.storage.getDirectory();
-            const file = await (await root.getFileHandle(name)).getFile();
-            return [...new Uint8Array(await file.arrayBuffer())];
-        }, name));
+        return Buffer.from(
+            await this.page.evaluate(async (name) => {
+                const root = await navigator.storage.getDirectory();
+                const file = await (await root.getFileHandle(name)).getFile();
+                return [...new Uint8Array(await file.arrayBuffer())];
+            }, name),
+        );
     }
 
     // Waits until a file command is over and the page has the keys again.
     async waitForThePage() {
-        await this.page.waitForFunction(() => !client.hasAttribute("aria-busy") && document.activeElement?.id === "page", {timeout: 10_000});
+        await this.page.waitForFunction(
+            () => !document.getElementById("client").hasAttribute("aria-busy") && document.activeElement?.id === "page",
+            {timeout: 10_000},
+        );
     }
 
     // Clicks a file command's button, and waits until the command is over.
     async command(id) {
         await this.click(id);
-        await this.page.waitForFunction(() => !client.hasAttribute("aria-busy") && (messageBox.open || document.activeElement?.id === "page"), {timeout: 10_000});
+        await this.page.waitForFunction(
+            () =>
+                !document.getElementById("client").hasAttribute("aria-busy") &&
+                (document.getElementById("messageBox").open || document.activeElement?.id === "page"),
+            {timeout: 10_000},
+        );
     }
 }

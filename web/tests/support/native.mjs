@@ -20,7 +20,7 @@ export function replayNatively(events) {
         try {
             execFileSync(kReplay, [eventsFile, path.join(folder, "chart.txt"), path.join(folder, "chart.html")], {stdio: "pipe"});
         } catch (error) {
-            throw new Error(`replay_events failed: ${error.stderr}`);
+            throw new Error(`replay_events failed: ${error.stderr}`, {cause: error});
         }
         return {chart: fs.readFileSync(path.join(folder, "chart.txt")), page: fs.readFileSync(path.join(folder, "chart.html"))};
     } finally {

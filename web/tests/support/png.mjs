@@ -5,7 +5,9 @@ import zlib from "node:zlib";
 export function decodePng(bytes) {
     const buffer = Buffer.from(bytes);
     let offset = 8;
-    let width = 0, height = 0, channels = 0;
+    let width = 0,
+        height = 0,
+        channels = 0;
     const data = [];
     while (offset < buffer.length) {
         const length = buffer.readUInt32BE(offset);
@@ -39,7 +41,9 @@ export function decodePng(bytes) {
             else if (filter === 3) value += (left + up) >> 1;
             else if (filter === 4) {
                 const p = left + up - upLeft;
-                const pa = Math.abs(p - left), pb = Math.abs(p - up), pc = Math.abs(p - upLeft);
+                const pa = Math.abs(p - left),
+                    pb = Math.abs(p - up),
+                    pc = Math.abs(p - upLeft);
                 value += pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
             }
             pixels[y * stride + i] = value & 0xff;

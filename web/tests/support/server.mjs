@@ -20,8 +20,7 @@ export async function serveSite(folder, port = 0) {
     const root = path.resolve(folder);
     const server = http.createServer(async (request, response) => {
         let file = decodeURIComponent(new URL(request.url, "http://host").pathname);
-        if (file.endsWith("/"))
-            file += "index.html";
+        if (file.endsWith("/")) file += "index.html";
         const local = path.join(root, path.normalize(file));
         if (!local.startsWith(root)) {
             response.writeHead(403).end();
