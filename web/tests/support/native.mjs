@@ -12,7 +12,7 @@ const kReplay = process.env.QUORL_REPLAY_EVENTS;
 // "song 髙橋" ...).
 export function replayNatively(events) {
     if (!kReplay || !fs.existsSync(kReplay))
-        throw new Error(`the native replay tool is missing (${kReplay}): build the default preset first`);
+        throw new Error(`the native replay tool is missing (${kReplay}): the test web.NativeReplayEventsBuilds builds it`);
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), "quorl-native-"));
     try {
         const eventsFile = path.join(folder, "events.txt");
