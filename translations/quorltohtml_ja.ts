@@ -332,6 +332,13 @@
     </message>
 </context>
 <context>
+    <name>WebEditor</name>
+    <message>
+        <source>browser error %1</source>
+        <translation>ブラウザーのエラー %1 が起きました</translation>
+    </message>
+</context>
+<context>
     <name>WindowText</name>
     <message>
         <source>Line %1: %2</source>

@@ -1,13 +1,21 @@
 // The editor's core for the web page: the chart library's rules, the chart file, the HTML page
 // and the messages, behind plain C functions that the page's script calls. The page maps each
-// event to one call and redraws what the call says changed; every rule, format and wording
-// is here, none in the script. One editor per page, as one window per program.
+// event to one call and redraws what the call says changed; every rule, format, wording and
+// place on the page is here, none in the script. One editor per page, as one window per
+// program.
 //
-// Texts go in as UTF-8 strings; bytes and texts come out through the result buffer
-// (quorl_result_data and quorl_result_size), valid until the next call.
+// Every function the page calls is marked EMSCRIPTEN_KEEPALIVE, which exports it: the build
+// lists no names. The numbers and texts the page needs besides (the bits of what changed, the
+// file commands, the dialogs' filters, the page's layout) come from quorl_interface, by name.
+// Texts go in as UTF-8 bytes with their length, so that any text crosses whole (U+0000
+// included); what a call gives back is a list of byte strings, the result's parts, read
+// through quorl_result_part_data and quorl_result_part_size and valid until the next call.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +23,10 @@
 #include "base/FileIo.h"
 #include "chart/ChartText.h"
 #include "chart/Editing.h"
+#include "chart/PageLayout.h"
 #include "html/HtmlPage.h"
 #include "messages/DialogFilters.h"
+#include "messages/Format.h"
 #include "messages/Language.h"
 #include "messages/WindowText.h"
 
@@ -27,7 +37,7 @@ using namespace quorl;
 struct WebEditor {
     Chart chart;
     messages::Words words = messages::Words::english(messages::Register::Window);
-    std::string result;
+    std::vector<std::string> result;
 };
 
 WebEditor& editor()
@@ -36,35 +46,127 @@ WebEditor& editor()
     return instance;
 }
 
-// What a rule changed, as bits: 1 the now counter, 2 the max counter, 4 the page.
+// What a rule changed, as bits (quorl_interface names them).
+constexpr int kNowMeasureBit = 1;
+constexpr int kMaxMeasureBit = 2;
+constexpr int kPageBit = 4;
+
 int bits(Changed changed)
 {
-    return (changed.nowMeasure ? 1 : 0) | (changed.maxMeasure ? 2 : 0) | (changed.page ? 4 : 0);
+    return (changed.nowMeasure ? kNowMeasureBit : 0) | (changed.maxMeasure ? kMaxMeasureBit : 0) | (changed.page ? kPageBit : 0);
 }
 
-// The outcome of a file command: its bytes (a file, or the texts read), or the message of its
-// failure in the user's language.
-int answer(std::string bytes, bool ok)
+// What a file command's call gives back: 1 with its parts (a file's bytes, or the texts
+// read), 0 with the message of its failure in the user's language as the one part, -1 for a
+// call the page got wrong.
+constexpr int kDone = 1;
+constexpr int kFailed = 0;
+constexpr int kWrongCall = -1;
+
+int answer(int outcome, std::vector<std::string> parts)
 {
-    editor().result = std::move(bytes);
-    return ok ? 1 : 0;
+    editor().result = std::move(parts);
+    return outcome;
 }
 
-int failure(messages::FileCommand command, const char* name, const Error& error)
+int failure(messages::FileCommand command, std::string_view name, const Error& error)
 {
-    return answer(messages::failureMessage(command, name, error, editor().words), false);
+    return answer(kFailed, {messages::failureMessage(command, std::string(name), error, editor().words)});
+}
+
+std::string_view text(const char* bytes, int size)
+{
+    return {bytes, static_cast<std::size_t>(std::max(size, 0))};
+}
+
+ChartTexts chartTexts(const char* song, int songSize, const char* character, int characterSize, const char* part, int partSize)
+{
+    return {std::string(text(song, songSize)), std::string(text(character, characterSize)), std::string(text(part, partSize))};
+}
+
+// `value` as a JSON string.
+std::string json(std::string_view value)
+{
+    std::string quoted = "\"";
+    for (const char c : value) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+            quoted += escape;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + '"';
+}
+
+std::string json(int value)
+{
+    return std::to_string(value);
+}
+
+template <std::size_t N>
+std::string json(const std::array<int, N>& values)
+{
+    std::string list = "[";
+    for (std::size_t i = 0; i < N; ++i)
+        list += (i ? "," : "") + json(values[i]);
+    return list + "]";
+}
+
+// The page's layout (chart/PageLayout.h), in CSS pixels of the client area.
+std::string layoutJson()
+{
+    std::array<int, kPageRows> rowTops{};
+    for (int row = 0; row < kPageRows; ++row)
+        rowTops[static_cast<std::size_t>(row)] = layout::rowTop(row);
+    char colour[8];
+    std::snprintf(colour, sizeof colour, "#%06x", static_cast<unsigned>(layout::kMarkerColour));
+    return "{\"clientWidth\":" + json(layout::kClientWidth) + ",\"clientHeight\":" + json(layout::kClientHeight) +
+           ",\"columnWidth\":" + json(layout::kColumnWidth) + ",\"barTops\":" + json(layout::kBarTops) +
+           ",\"barHeight\":" + json(layout::kBarHeight) + ",\"rowLeft\":" + json(layout::kRowLeft) +
+           ",\"rowWidth\":" + json(layout::kRowWidth) + ",\"rowHeight\":" + json(layout::kRowHeight) + ",\"rowTops\":" + json(rowTops) +
+           ",\"markerLefts\":" + json(layout::kMarkerLefts) + ",\"markerWidth\":" + json(layout::kMarkerWidth) +
+           ",\"markerColour\":" + json(std::string_view(colour)) + "}";
+}
+
+// The file command the page names by the number quorl_interface gave it, or nothing.
+std::optional<messages::FileCommand> fileCommand(int number)
+{
+    for (const messages::FileCommand command : {messages::FileCommand::Open, messages::FileCommand::Save, messages::FileCommand::Export}) {
+        if (static_cast<int>(command) == number)
+            return command;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
 extern "C" {
 
+// What the page takes from the core by name, as a JSON object: "changed" (the bits a rule's
+// answer holds), "fileCommands", "filters" (the dialogs' filter lists) and "layout".
+EMSCRIPTEN_KEEPALIVE const char* quorl_interface()
+{
+    using messages::FileCommand;
+    static const std::string description =
+        "{\"changed\":{\"nowMeasure\":" + json(kNowMeasureBit) + ",\"maxMeasure\":" + json(kMaxMeasureBit) + ",\"page\":" + json(kPageBit) +
+        "},\"fileCommands\":{\"open\":" + json(static_cast<int>(FileCommand::Open)) +
+        ",\"save\":" + json(static_cast<int>(FileCommand::Save)) + ",\"export\":" + json(static_cast<int>(FileCommand::Export)) +
+        "},\"filters\":{\"textFile\":" + json(messages::kTextFileFilter) + ",\"htmlFile\":" + json(messages::kHtmlFileFilter) +
+        "},\"layout\":" + layoutJson() + "}";
+    return description.c_str();
+}
+
 // Starts the editor as the window starts (the start-up reset), speaking the first of the
 // user's `languages` (a list separated by commas, as the browser prefers them) it speaks.
-EMSCRIPTEN_KEEPALIVE void quorl_start(const char* languages)
+EMSCRIPTEN_KEEPALIVE void quorl_start(const char* languages, int size)
 {
     std::vector<std::string> preferred;
-    const std::string_view list = languages;
+    const std::string_view list = text(languages, size);
     for (std::size_t start = 0; start <= list.size();) {
         const std::size_t end = std::min(list.find(',', start), list.size());
         preferred.emplace_back(list.substr(start, end - start));
@@ -140,48 +242,63 @@ EMSCRIPTEN_KEEPALIVE int quorl_row_step(int row)
     return editor().chart.pageRowStep(row);
 }
 
-// The dialogs' filter lists: 0 the chart file's, 1 the HTML file's.
-EMSCRIPTEN_KEEPALIVE const char* quorl_filter(int which)
-{
-    return (which == 0 ? messages::kTextFileFilter : messages::kHtmlFileFilter).data();
-}
-
-// Open refuses a file of `size` bytes, larger than the program reads, before it is read.
-EMSCRIPTEN_KEEPALIVE int quorl_open_too_large(const char* name, double size)
+// Open refuses a file of `size` bytes, larger than the program reads, before it is read: 1
+// with no parts when it may be read.
+EMSCRIPTEN_KEEPALIVE int quorl_open_too_large(const char* name, int nameSize, double size)
 {
     if (size <= static_cast<double>(kLargestFileRead))
-        return answer({}, true);
-    return failure(messages::FileCommand::Open, name, errors::FileTooLarge{static_cast<std::uint64_t>(size), kLargestFileRead});
+        return answer(kDone, {});
+    return failure(messages::FileCommand::Open, text(name, nameSize),
+                   errors::FileTooLarge{static_cast<std::uint64_t>(size), kLargestFileRead});
 }
 
 // Open of the `size` bytes at `bytes`, read from the file `name`: the chart takes them, and the
-// result holds the song, character and part, each ended by a zero byte; or the chart stays,
-// and the result says why.
-EMSCRIPTEN_KEEPALIVE int quorl_open(const char* name, const char* bytes, int size)
+// parts are its song, character and part, then, when their bytes look like UTF-8, the
+// warning to show after them; or the chart stays, and the part says why.
+EMSCRIPTEN_KEEPALIVE int quorl_open(const char* name, int nameSize, const char* bytes, int size)
 {
-    const Result<ChartTexts> read = readChartText(std::string_view(bytes, static_cast<std::size_t>(size)), editor().chart);
+    const Result<TextsRead> read = readChartText(text(bytes, size), editor().chart);
     if (!read)
-        return failure(messages::FileCommand::Open, name, read.error());
-    const ChartTexts& texts = read.value();
-    return answer(texts.song + '\0' + texts.character + '\0' + texts.part + '\0', true);
+        return failure(messages::FileCommand::Open, text(name, nameSize), read.error());
+    const ChartTexts& texts = read.value().texts;
+    std::vector<std::string> parts = {texts.song, texts.character, texts.part};
+    if (read.value().textsLookLikeUtf8) {
+        parts.push_back(messages::warningMessage(messages::FileCommand::Open, std::string(text(name, nameSize)),
+                                                 errors::TextsLookLikeUtf8{}, editor().words));
+    }
+    return answer(kDone, std::move(parts));
 }
 
-// Save: the result is the chart file, or why it cannot be written.
-EMSCRIPTEN_KEEPALIVE int quorl_save(const char* name, const char* song, const char* character, const char* part)
+// Save: the part is the chart file, or why it cannot be written.
+EMSCRIPTEN_KEEPALIVE int quorl_save(const char* name, int nameSize, const char* song, int songSize, const char* character,
+                                    int characterSize, const char* part, int partSize)
 {
-    Result<std::string> file = formatChartText(editor().chart, {song, character, part});
+    Result<std::string> file = formatChartText(editor().chart, chartTexts(song, songSize, character, characterSize, part, partSize));
     if (!file)
-        return failure(messages::FileCommand::Save, name, file.error());
-    return answer(std::move(file).value(), true);
+        return failure(messages::FileCommand::Save, text(name, nameSize), file.error());
+    return answer(kDone, {std::move(file).value()});
 }
 
-// A file command the browser failed: reading the file Open chose (`command` 0), or writing
-// the file Save (1) or HTML (2) chose. `domError` is the name of the browser's DOMException,
-// `text` its own words for the reasons the program has none for.
-EMSCRIPTEN_KEEPALIVE int quorl_file_failure(int command, const char* name, const char* domError, const char* text)
+// HTML: the part is the HTML page.
+EMSCRIPTEN_KEEPALIVE int quorl_export(const char* song, int songSize, const char* character, int characterSize, const char* part,
+                                      int partSize)
 {
-    const std::string_view kind = domError;
-    SystemError system{SystemReason::Other, 0, text};
+    return answer(kDone, {renderHtmlPage(editor().chart, chartTexts(song, songSize, character, characterSize, part, partSize))});
+}
+
+// A file command the browser failed: `command` (a number of quorl_interface's fileCommands)
+// on the file `name`, empty when the file picker failed before a file was chosen.
+// `domError` is the name of the browser's DOMException, `browserText` its own words, which
+// are English: they stand for a reason the program has no words for only where the page
+// speaks English. -1 for a command that is none.
+EMSCRIPTEN_KEEPALIVE int quorl_file_failure(int command, const char* name, int nameSize, const char* domError, int domErrorSize,
+                                            const char* browserText, int browserTextSize)
+{
+    const std::optional<messages::FileCommand> failed = fileCommand(command);
+    if (!failed)
+        return answer(kWrongCall, {});
+    const std::string_view kind = text(domError, domErrorSize);
+    SystemError system{SystemReason::Other, 0, {}};
     if (kind == "NotFoundError")
         system.reason = SystemReason::NotFound;
     else if (kind == "NotAllowedError" || kind == "SecurityError")
@@ -190,25 +307,28 @@ EMSCRIPTEN_KEEPALIVE int quorl_file_failure(int command, const char* name, const
         system.reason = SystemReason::DiskFull;
     else if (kind == "NoModificationAllowedError")
         system.reason = SystemReason::InUse;
-    if (command == 0)
-        return failure(messages::FileCommand::Open, name, errors::CannotRead{system});
-    return failure(command == 1 ? messages::FileCommand::Save : messages::FileCommand::Export, name, errors::CannotWrite{system});
+    else if (editor().words.language() == "en")
+        system.text = text(browserText, browserTextSize);
+    else
+        system.text = messages::format(editor().words.translate("WebEditor", "browser error %1"), {std::string(kind)});
+    if (*failed == messages::FileCommand::Open)
+        return failure(*failed, text(name, nameSize), errors::CannotRead{system});
+    return failure(*failed, text(name, nameSize), errors::CannotWrite{system});
 }
 
-// HTML: the result is the HTML page.
-EMSCRIPTEN_KEEPALIVE int quorl_export(const char* song, const char* character, const char* part)
-{
-    return answer(renderHtmlPage(editor().chart, {song, character, part}), true);
-}
-
-EMSCRIPTEN_KEEPALIVE const char* quorl_result_data()
-{
-    return editor().result.data();
-}
-
-EMSCRIPTEN_KEEPALIVE int quorl_result_size()
+EMSCRIPTEN_KEEPALIVE int quorl_result_parts()
 {
     return static_cast<int>(editor().result.size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* quorl_result_part_data(int part)
+{
+    return editor().result.at(static_cast<std::size_t>(part)).data();
+}
+
+EMSCRIPTEN_KEEPALIVE int quorl_result_part_size(int part)
+{
+    return static_cast<int>(editor().result.at(static_cast<std::size_t>(part)).size());
 }
 
 }  // extern "C"

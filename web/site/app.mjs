@@ -1,9 +1,9 @@
 // The editor's page: each event goes to one of the core's rules, then the page shows what the
 // rule says changed. As in the desktop window, the keys edit the chart while neither a text
 // box nor a button holds the focus, and every button hands the focus back to the page.
-import {kMaxMeasure, kNowMeasure, kPage, startCore} from "./core.mjs";
-import {CommonDialog} from "./files.mjs";
-import {PageView, kPageRows, kRowLeft, kHeight, kWidth, loadPictures, rowAt} from "./page.mjs";
+import {startCore} from "./core.mjs";
+import {CommonDialog, FileFailure} from "./files.mjs";
+import {PageView, loadPictures} from "./page.mjs";
 
 const $ = (id) => document.getElementById(id);
 
@@ -25,7 +25,7 @@ class Editor {
     constructor(core, pictures) {
         this.core = core;
         this.canvas = $("page");
-        this.view = new PageView(this.canvas, pictures);
+        this.view = new PageView(this.canvas, pictures, core.layout);
         this.dialog = new CommonDialog($("openInput"));
         this.messageBox = $("messageBox");
         this.busy = false; // a file command is waiting for the user or the browser
@@ -35,7 +35,7 @@ class Editor {
         document.documentElement.lang = this.core.language;
         this.keepCanvasSharp();
         this.listen();
-        this.show(kNowMeasure | kMaxMeasure | kPage);
+        this.showEverything();
         this.backToTheChart();
         $("client").removeAttribute("aria-busy");
         performance.mark("quorl-first-page"); // start-up's end, for the benchmark
@@ -43,12 +43,18 @@ class Editor {
 
     // The counters and the page that `changed` names.
     show(changed) {
-        if (changed & kNowMeasure) $("lblNow").textContent = String(this.core.nowMeasure() + 1);
-        if (changed & kMaxMeasure) $("lblMax").textContent = String(this.core.maxMeasure() + 1);
-        if (changed & kPage) {
-            const steps = Array.from({length: kPageRows}, (_, row) => this.core.rowStep(row));
+        const {nowMeasure, maxMeasure, page} = this.core.changed;
+        if (changed & nowMeasure) $("lblNow").textContent = String(this.core.nowMeasure() + 1);
+        if (changed & maxMeasure) $("lblMax").textContent = String(this.core.maxMeasure() + 1);
+        if (changed & page) {
+            const steps = this.core.layout.rowTops.map((_, row) => this.core.rowStep(row));
             this.view.draw({steps, cursorRow: this.core.cursorRow()});
         }
+    }
+
+    showEverything() {
+        const {nowMeasure, maxMeasure, page} = this.core.changed;
+        this.show(nowMeasure | maxMeasure | page);
     }
 
     // The keys are the chart's while the page, and no text box, button or message, has the
@@ -82,10 +88,11 @@ class Editor {
             event.preventDefault(); // no middle-button scrolling, no text selection
             this.backToTheChart();
             const box = this.canvas.getBoundingClientRect();
-            const x = (event.clientX - box.left) * (kWidth / box.width);
-            const y = (event.clientY - box.top) * (kHeight / box.height);
-            const row = rowAt(x, y);
-            if (row >= 0) this.show(this.core.pressMouse(row, event.button, x - kRowLeft));
+            const {columnWidth, clientHeight, rowLeft} = this.core.layout;
+            const x = (event.clientX - box.left) * (columnWidth / box.width);
+            const y = (event.clientY - box.top) * (clientHeight / box.height);
+            const row = this.view.rowAt(x, y);
+            if (row >= 0) this.show(this.core.pressMouse(row, event.button, x - rowLeft));
         });
         // The right button clears a step, the side buttons act as the left one: neither the
         // context menu nor the browser's Back and Forward.
@@ -104,21 +111,27 @@ class Editor {
                 this.backToTheChart();
             });
         }
-        $("cmdOpen").addEventListener("click", () => this.fileCommand(() => this.open()));
-        $("cmdSave").addEventListener("click", () => this.fileCommand(() => this.save()));
-        $("cmdHTML").addEventListener("click", () => this.fileCommand(() => this.exportPage()));
+        const {open, save, export: exportPage} = this.core.fileCommands;
+        $("cmdOpen").addEventListener("click", () => this.fileCommand(open, () => this.open()));
+        $("cmdSave").addEventListener("click", () => this.fileCommand(save, () => this.save()));
+        $("cmdHTML").addEventListener("click", () => this.fileCommand(exportPage, () => this.exportPage()));
         this.messageBox.addEventListener("close", () => this.backToTheChart());
-        this.dialog.onLateChoice = (file) => this.fileCommand(() => this.read(file));
+        this.dialog.onLateChoice = (file) => this.fileCommand(open, () => this.read(file));
     }
 
-    // One file command at a time; the page has the keys again once it is over.
-    async fileCommand(command) {
+    // One file command at a time; the page has the keys again once it is over. What the
+    // browser fails (a FileFailure) is reported as the failure of `command`, one of the
+    // core's fileCommands.
+    async fileCommand(command, run) {
         if (this.busy) return;
         this.busy = true;
         $("client").setAttribute("aria-busy", "true");
         this.backToTheChart();
         try {
-            await command();
+            await run();
+        } catch (error) {
+            if (!(error instanceof FileFailure)) throw error;
+            this.report(this.core.fileFailure(command, error.fileName, error.cause).message);
         } finally {
             this.busy = false;
             $("client").removeAttribute("aria-busy");
@@ -144,30 +157,26 @@ class Editor {
     // Open: the chosen file's bytes through the chart reader, which takes them or says why
     // not; a refused or unreadable file leaves the chart and the dialog's name as they were.
     async open() {
-        let file;
-        try {
-            file = await this.dialog.showOpen(this.core.textFileFilter);
-        } catch (error) {
-            return this.report(this.core.fileFailure("open", "", error).message);
-        }
+        const file = await this.dialog.showOpen(this.core.filters.textFile);
         if (file) await this.read(file);
     }
 
     async read(file) {
-        const refused = (outcome) => this.report(outcome.message);
         const tooLarge = this.core.refuseIfTooLarge(file.name, file.size);
-        if (!tooLarge.ok) return refused(tooLarge);
+        if (!tooLarge.ok) return this.report(tooLarge.message);
         let bytes;
         try {
             bytes = new Uint8Array(await file.arrayBuffer());
         } catch (error) {
-            return refused(this.core.fileFailure("open", file.name, error));
+            throw new FileFailure(error, file.name);
         }
         const read = this.core.open(file.name, bytes);
-        if (!read.ok) return refused(read);
+        if (!read.ok) return this.report(read.message);
         this.dialog.fileName = file.name;
-        this.show(kNowMeasure | kMaxMeasure | kPage);
+        this.showEverything();
         this.showTexts(read.texts);
+        // Said over the texts as they read, so that the user sees what the warning speaks of.
+        if (read.warning) this.report(read.warning);
     }
 
     // Save offers the dialog's name, HTML an empty one. The file's bytes are made before the
@@ -178,24 +187,24 @@ class Editor {
     async save() {
         const name = this.dialog.fileName;
         const downloadName = name ? name.replace(/\.html?$/i, ".txt") : "chart.txt";
-        await this.write("save", this.core.textFileFilter, this.core.save(name || downloadName, this.texts()), name, downloadName);
+        await this.write(this.core.filters.textFile, this.core.save(name || downloadName, this.texts()), name, downloadName);
     }
 
     async exportPage() {
         const stem = this.dialog.fileName.replace(/\.[^.]*$/, "") || "chart";
-        await this.write("export", this.core.htmlFileFilter, this.core.exportPage(this.texts()), "", `${stem}.html`);
+        await this.write(this.core.filters.htmlFile, this.core.exportPage(this.texts()), "", `${stem}.html`);
     }
 
-    async write(command, filter, file, offered, downloadName) {
+    // A failed write leaves the dialog's name as it was.
+    async write(filter, file, offered, downloadName) {
         if (!file.ok) return this.report(file.message);
         const kept = this.dialog.fileName;
         this.dialog.fileName = offered;
+        let written = false;
         try {
-            if (!(await this.dialog.showSaveAndWrite(filter, file.bytes, downloadName))) this.dialog.fileName = kept;
-        } catch (error) {
-            const name = this.dialog.fileName || downloadName;
-            this.dialog.fileName = kept;
-            this.report(this.core.fileFailure(command, name, error).message);
+            written = await this.dialog.showSaveAndWrite(filter, file.bytes, downloadName);
+        } finally {
+            if (!written) this.dialog.fileName = kept;
         }
     }
 

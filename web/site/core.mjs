@@ -1,29 +1,40 @@
 // The editor's core (WebEditor.cpp in WebAssembly) behind functions of plain values. Every
-// rule, format and wording is the core's; this file only moves values across.
+// rule, format, wording and place on the page is the core's; this file only moves values
+// across, and gives the page the core's named values.
 import loadCore from "./quorl_core.mjs";
 
 const encoder = new TextEncoder();
-const decoder = new TextDecoder();
+// Texts come back as they went in: a leading U+FEFF is a character of the text, not a mark.
+const decoder = new TextDecoder("utf-8", {ignoreBOM: true});
 
-// The changes a call reports: the now counter, the max counter, the page.
-export const kNowMeasure = 1;
-export const kMaxMeasure = 2;
-export const kPage = 4;
+// `values` read by name, where a name it does not hold (a misspelling) is an error rather than
+// undefined; `what` says what the names are, for the error.
+export function namedValues(what, values) {
+    return new Proxy(Object.freeze(values), {
+        get(target, name) {
+            if (typeof name === "string" && !Object.hasOwn(target, name)) throw new TypeError(`the core has no ${what} named "${name}"`);
+            return target[name];
+        },
+    });
+}
 
 export async function startCore(languages) {
     const module = await loadCore();
 
-    // Calls `f` with each text as a zero-ended UTF-8 string in the core's memory.
-    const withStrings = (texts, f) => {
-        const pointers = texts.map((text) => {
-            const bytes = encoder.encode(text);
-            const pointer = module._malloc(bytes.length + 1);
-            module.HEAPU8.set(bytes, pointer);
-            module.HEAPU8[pointer + bytes.length] = 0;
-            return pointer;
-        });
+    // Calls `f` with each of `texts` (strings, or bytes) in the core's memory, as a pointer
+    // and a length each.
+    const withTexts = (texts, f) => {
+        const pointers = [];
+        const places = [];
         try {
-            return f(...pointers);
+            for (const text of texts) {
+                const bytes = typeof text === "string" ? encoder.encode(text) : text;
+                const pointer = module._malloc(bytes.length || 1);
+                pointers.push(pointer);
+                module.HEAPU8.set(bytes, pointer);
+                places.push(pointer, bytes.length);
+            }
+            return f(...places);
         } finally {
             pointers.forEach((pointer) => module._free(pointer));
         }
@@ -33,14 +44,36 @@ export async function startCore(languages) {
         while (module.HEAPU8[end] !== 0) ++end;
         return decoder.decode(module.HEAPU8.subarray(pointer, end));
     };
-    const result = () => module.HEAPU8.slice(module._quorl_result_data(), module._quorl_result_data() + module._quorl_result_size());
-    // A file command's outcome: its bytes, or the message that says why it failed.
-    const outcome = (ok) => (ok ? {ok: true, bytes: result()} : {ok: false, message: decoder.decode(result())});
+    const resultParts = () =>
+        Array.from({length: module._quorl_result_parts()}, (_, part) => {
+            const data = module._quorl_result_part_data(part);
+            return module.HEAPU8.slice(data, data + module._quorl_result_part_size(part));
+        });
+    // A file command's outcome: its parts, or the message that says why it failed.
+    const outcome = (answer, call) => {
+        if (answer < 0) throw new TypeError(`the core refused the call ${call}`);
+        return answer > 0 ? {ok: true, parts: resultParts()} : {ok: false, message: decoder.decode(resultParts()[0])};
+    };
+    // Save's and HTML's outcome: the file's bytes, or why they cannot be written.
+    const fileOutcome = (answer, call) => {
+        const done = outcome(answer, call);
+        return done.ok ? {ok: true, bytes: done.parts[0]} : done;
+    };
 
-    withStrings([languages.join(",")], (list) => module._quorl_start(list));
+    const description = JSON.parse(cString(module._quorl_interface()));
+    withTexts([languages.join(",")], (...list) => module._quorl_start(...list));
 
     return {
         language: cString(module._quorl_language()),
+        // The bits of what a rule changed: nowMeasure, maxMeasure, page.
+        changed: namedValues("change", description.changed),
+        // The file commands: open, save, export.
+        fileCommands: namedValues("file command", description.fileCommands),
+        // The file dialogs' filter lists: textFile, htmlFile.
+        filters: namedValues("filter list", description.filters),
+        // Where the page's bars, rows and markers stand (chart/PageLayout.h).
+        layout: namedValues("layout value", description.layout),
+
         isCommandKey: (keyCode) => module._quorl_is_command_key(keyCode) !== 0,
         pressKey: (keyCode) => module._quorl_press_key(keyCode),
         pressMouse: (index, domButton, x) => module._quorl_press_mouse(index, domButton, x),
@@ -52,32 +85,30 @@ export async function startCore(languages) {
         maxMeasure: () => module._quorl_max_measure(),
         cursorRow: () => module._quorl_cursor_row(),
         rowStep: (row) => module._quorl_row_step(row),
-        textFileFilter: cString(module._quorl_filter(0)),
-        htmlFileFilter: cString(module._quorl_filter(1)),
 
         // Open refuses a file larger than the program reads before reading it.
-        refuseIfTooLarge: (name, size) => withStrings([name], (n) => outcome(module._quorl_open_too_large(n, size))),
-        // Open: the texts read, or why the file is refused (the chart then stays as it was).
+        refuseIfTooLarge: (name, size) =>
+            withTexts([name], (...place) => outcome(module._quorl_open_too_large(...place, size), "open_too_large")),
+        // Open: the texts read and, when their bytes look like UTF-8, the warning to show
+        // after them; or why the file is refused (the chart then stays as it was).
         open(name, bytes) {
-            const pointer = module._malloc(bytes.length || 1);
-            module.HEAPU8.set(bytes, pointer);
-            try {
-                const read = withStrings([name], (n) => outcome(module._quorl_open(n, pointer, bytes.length)));
-                if (!read.ok) return read;
-                const [song, character, part] = decoder.decode(read.bytes).split("\0");
-                return {ok: true, texts: {song, character, part}};
-            } finally {
-                module._free(pointer);
-            }
+            const read = withTexts([name, bytes], (...places) => outcome(module._quorl_open(...places), "open"));
+            if (!read.ok) return read;
+            const [song, character, part, warning] = read.parts.map((text) => decoder.decode(text));
+            return {ok: true, texts: {song, character, part}, warning: warning ?? null};
         },
-        // Why the browser could not read (command "open") or write ("save", "export") the
-        // file: `error` is the DOMException it gave.
-        fileFailure: (command, name, error) =>
-            withStrings([name, error.name ?? "", error.message ?? String(error)], (n, kind, text) =>
-                outcome(module._quorl_file_failure(["open", "save", "export"].indexOf(command), n, kind, text)),
-            ),
+        // Why the browser could not read or write the file `name` ("" when the picker failed
+        // before a file was chosen) in the file command `command` (one of fileCommands):
+        // `error` is what the browser threw, a DOMException as a rule.
+        fileFailure(command, name, error) {
+            if (!Number.isInteger(command)) throw new TypeError(`not a file command: ${command}`);
+            const texts = [name, error?.name || "Error", error?.message ?? String(error)];
+            return withTexts(texts, (...places) => outcome(module._quorl_file_failure(command, ...places), "file_failure"));
+        },
         // Save and HTML: the file's bytes, or why they cannot be written.
-        save: (name, t) => withStrings([name, t.song, t.character, t.part], (...p) => outcome(module._quorl_save(...p))),
-        exportPage: (t) => withStrings([t.song, t.character, t.part], (...p) => outcome(module._quorl_export(...p))),
+        save: (name, texts) =>
+            withTexts([name, texts.song, texts.character, texts.part], (...places) => fileOutcome(module._quorl_save(...places), "save")),
+        exportPage: (texts) =>
+            withTexts([texts.song, texts.character, texts.part], (...places) => fileOutcome(module._quorl_export(...places), "export")),
     };
 }

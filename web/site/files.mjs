@@ -18,6 +18,16 @@ export function pickerTypes(filterList) {
     return types;
 }
 
+// A file command that the browser failed: `cause` is what it threw (a DOMException as a rule),
+// `fileName` the name of the file it failed on, "" when the picker itself failed before a
+// file was chosen.
+export class FileFailure extends Error {
+    constructor(cause, fileName) {
+        super(cause?.message ?? String(cause), {cause});
+        this.fileName = fileName;
+    }
+}
+
 // What the user chose, or nothing when the dialog was cancelled.
 export class CommonDialog {
     // `input`: the <input type=file> of browsers without an open picker. A file chosen there
@@ -47,16 +57,21 @@ export class CommonDialog {
         return typeof window.showSaveFilePicker === "function";
     }
 
-    // Open: a File, or null when cancelled. The caller keeps the file's name once it has read
-    // the file.
+    // Open: a File, or null when cancelled; a FileFailure when the browser fails. The caller
+    // keeps the file's name once it has read the file.
     async showOpen(filterList) {
         if (typeof window.showOpenFilePicker === "function") {
+            let handle;
             try {
-                const [handle] = await window.showOpenFilePicker({types: pickerTypes(filterList), excludeAcceptAllOption: false});
-                return await handle.getFile();
+                [handle] = await window.showOpenFilePicker({types: pickerTypes(filterList), excludeAcceptAllOption: false});
             } catch (error) {
                 if (error.name === "AbortError") return null;
-                throw error;
+                throw new FileFailure(error, "");
+            }
+            try {
+                return await handle.getFile();
+            } catch (error) {
+                throw new FileFailure(error, handle.name);
             }
         }
         return new Promise((resolve) => {
@@ -66,8 +81,8 @@ export class CommonDialog {
     }
 
     // Save: writes `bytes` where the user chooses, offering the dialog's file name. Gives
-    // whether it was written; false when the user cancelled. Without a save picker the file is
-    // downloaded as `downloadName`.
+    // whether it was written; false when the user cancelled; a FileFailure when the browser
+    // fails. Without a save picker the file is downloaded as `downloadName`.
     async showSaveAndWrite(filterList, bytes, downloadName) {
         if (this.hasSavePicker) {
             let handle;
@@ -77,15 +92,23 @@ export class CommonDialog {
                 handle = await window.showSaveFilePicker(options);
             } catch (error) {
                 if (error.name === "AbortError") return false;
-                throw error;
+                throw new FileFailure(error, "");
             }
-            const writable = await handle.createWritable();
-            await writable.write(bytes);
-            await writable.close();
+            try {
+                const writable = await handle.createWritable();
+                await writable.write(bytes);
+                await writable.close();
+            } catch (error) {
+                throw new FileFailure(error, handle.name);
+            }
             this.fileName = handle.name;
             return true;
         }
-        download(downloadName, bytes);
+        try {
+            download(downloadName, bytes);
+        } catch (error) {
+            throw new FileFailure(error, downloadName);
+        }
         this.fileName = downloadName;
         return true;
     }

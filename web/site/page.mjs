@@ -1,35 +1,8 @@
 // The page of two measures, drawn on one canvas: the three bars, the tile of every row and the
-// two cursor markers, at the places the desktop window puts its boxes. The canvas holds a
-// pixel for every pixel of the screen, and every edge is rounded where it lies, so that at
-// any scale (125 %, 150 % ...) neighbouring rows share their edges and no seam shows.
-
-export const kRowLeft = 14;
-export const kRowWidth = 150;
-export const kRowHeight = 15;
-export const kPageRows = 32;
-const kFirstRowTop = 28;
-const kMiddleBarHeight = 6;
-const kBarTops = [23, 268, 514];
-const kBarSize = [180, 6];
-const kMarkerLefts = [0, 164];
-const kMarkerWidth = 14;
-const kMarkerColour = "#ff8000";
-export const kWidth = 180;
-export const kHeight = 529;
-
-// The top of page row `row` and of the markers beside it.
-export function rowTop(row) {
-    return kFirstRowTop + kRowHeight * row + kMiddleBarHeight * Math.trunc(row / 16);
-}
-
-// The page row under `y` (from the page's top) with `x` between the row's edges, or -1.
-export function rowAt(x, y) {
-    if (x < kRowLeft || x >= kRowLeft + kRowWidth) return -1;
-    for (let row = 0; row < kPageRows; ++row) {
-        if (y >= rowTop(row) && y < rowTop(row) + kRowHeight) return row;
-    }
-    return -1;
-}
+// two cursor markers, at the places the core's layout gives (those of the desktop window's
+// boxes). The canvas holds a pixel for every pixel of the screen, and every edge is rounded
+// where it lies, so that at any scale (125 %, 150 % ...) neighbouring rows share their edges
+// and no seam shows.
 
 // A picture decoded off the page's thread, ready to draw.
 async function loadPicture(source) {
@@ -44,13 +17,24 @@ export async function loadPictures() {
 }
 
 export class PageView {
-    constructor(canvas, pictures) {
+    // `layout`: the core's layout of the page, in CSS pixels.
+    constructor(canvas, pictures, layout) {
         this.canvas = canvas;
         this.pictures = pictures;
+        this.layout = layout;
         this.state = null;
+        canvas.style.width = `${layout.columnWidth}px`;
+        canvas.style.height = `${layout.clientHeight}px`;
     }
 
-    // Gives the canvas `width` × `height` device pixels over its 180 × 529 CSS pixels.
+    // The page row under (`x`, `y`), in CSS pixels from the page's top left corner, or -1.
+    rowAt(x, y) {
+        const {rowLeft, rowWidth, rowHeight, rowTops} = this.layout;
+        if (x < rowLeft || x >= rowLeft + rowWidth) return -1;
+        return rowTops.findIndex((top) => y >= top && y < top + rowHeight);
+    }
+
+    // Gives the canvas `width` × `height` device pixels over its CSS pixels.
     resize(width, height) {
         this.canvas.width = width;
         this.canvas.height = height;
@@ -60,12 +44,12 @@ export class PageView {
     // Draws `image` over the box at left `x`, top `y`, `width` × `height` CSS pixels, its
     // edges at the device pixels where they lie.
     put(image, x, y, width, height) {
-        const sx = this.canvas.width / kWidth,
-            sy = this.canvas.height / kHeight;
-        const left = Math.round(x * sx),
-            top = Math.round(y * sy);
-        const right = Math.round((x + width) * sx),
-            bottom = Math.round((y + height) * sy);
+        const sx = this.canvas.width / this.layout.columnWidth;
+        const sy = this.canvas.height / this.layout.clientHeight;
+        const left = Math.round(x * sx);
+        const top = Math.round(y * sy);
+        const right = Math.round((x + width) * sx);
+        const bottom = Math.round((y + height) * sy);
         const context = this.canvas.getContext("2d");
         if (typeof image === "string") {
             context.fillStyle = image;
@@ -75,17 +59,19 @@ export class PageView {
         }
     }
 
-    // state: {steps: the step value of each of the 32 rows, cursorRow}
+    // state: {steps: the step value of each page row, cursorRow}
     draw(state) {
         this.state = state;
+        const {columnWidth, barTops, barHeight, rowLeft, rowWidth, rowHeight, rowTops, markerLefts, markerWidth, markerColour} =
+            this.layout;
         const context = this.canvas.getContext("2d");
         context.imageSmoothingEnabled = false;
         context.clearRect(0, 0, this.canvas.width, this.canvas.height);
-        for (const top of kBarTops) this.put(this.pictures.bar, 0, top, ...kBarSize);
+        for (const top of barTops) this.put(this.pictures.bar, 0, top, columnWidth, barHeight);
         state.steps.forEach((value, row) => {
             const tile = value >= 0 && value < this.pictures.tiles.length ? this.pictures.tiles[value] : this.pictures.unknown;
-            this.put(tile, kRowLeft, rowTop(row), kRowWidth, kRowHeight);
+            this.put(tile, rowLeft, rowTops[row], rowWidth, rowHeight);
         });
-        for (const left of kMarkerLefts) this.put(kMarkerColour, left, rowTop(state.cursorRow), kMarkerWidth, kRowHeight);
+        for (const left of markerLefts) this.put(markerColour, left, rowTops[state.cursorRow], markerWidth, rowHeight);
     }
 }

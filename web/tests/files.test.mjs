@@ -92,6 +92,58 @@ describe("files", () => {
         await editor.close();
     });
 
+    // "ああ" saved as UTF-8 reads as Shift_JIS too, as 縺ゅ≠: the page shows the texts, then
+    // warns in the window's words; the same chart in Shift_JIS opens without a word.
+    const kTextsSavedAsUtf8 = write("ああ.txt", Buffer.from("ああ\r\nChara\r\nPart\r\n2\r\n1234000000000000\r\n", "utf8"));
+    const kShiftJisChart = write("sjis.txt", Buffer.concat([Buffer.from([0x82, 0xa0, 0x82, 0xa0]), Buffer.from("\r\nC\r\nP\r\n2\r\n")]));
+    for (const {languages, warning} of [
+        {
+            languages: ["ja"],
+            warning: /^譜面「ああ\.txt」を開きました。\n\n曲名・キャラ・パートは Shift_JIS として読めましたが、UTF-8 のようです。/,
+        },
+        {
+            languages: ["en"],
+            warning: /^The chart ああ\.txt was opened\.\n\nthe song title, character and part read as Shift_JIS but look like UTF-8/,
+        },
+    ]) {
+        test(`texts saved as UTF-8 are shown, then warned of in the language of ${languages[0]}`, async () => {
+            const editor = await EditorPage.open(session.browser, session.site.url, {languages});
+            await editor.openThroughInput(kTextsSavedAsUtf8);
+            await editor.waitForMessage();
+            assert.match(await editor.message(), warning);
+            assert.deepEqual(await editor.texts(), ["縺ゅ≠", "Chara", "Part"], "the texts stand in the boxes behind the warning");
+            await editor.dismissMessage();
+            assert.equal(await editor.focusedId(), "page");
+            assert.deepEqual((await editor.readScreen()).steps.slice(0, 4), [1, 2, 3, 4]);
+
+            await editor.openThroughInput(kShiftJisChart);
+            await editor.page.waitForFunction(() => document.getElementById("txtSong").value === "ああ");
+            await editor.waitForThePage();
+            assert.equal(await editor.message(), null);
+            assert.deepEqual(editor.errors, []);
+            await editor.close();
+        });
+    }
+
+    // Any text the chart file's reader takes crosses to the page and back unchanged, U+0000
+    // and a leading U+FEFF (Shift_JIS cannot hold it, so it comes only from the boxes) among
+    // them.
+    test("texts cross between the page and the core unchanged", async () => {
+        const chart = write("nul.txt", Buffer.from("a\0b\r\n\0\r\n \0 \r\n 2 \r\n1234000000000000\r\n", "latin1"));
+        const editor = await EditorPage.open(session.browser, session.site.url);
+        await editor.openThroughInput(chart);
+        await editor.waitForTexts();
+        assert.deepEqual(await editor.texts(), ["a\0b", "\0", " \0 "]);
+        await editor.click("cmdSave");
+        assert.deepEqual(await takeDownload(session.downloads, "nul.txt"), replayNatively([`open ${chart}`]).chart);
+
+        await editor.page.$eval("#txtPart", (box) => (box.value = "\uFEFFパート"));
+        await editor.click("cmdSave");
+        await editor.waitForMessage();
+        assert.match(await editor.message(), /^Cannot save the chart to nul\.txt\n\nthe part holds the character U\+FEFF/);
+        await editor.close();
+    });
+
     test("a file over 16 MiB is refused before it is read", async () => {
         const large = path.join(folder, "large.txt");
         fs.writeFileSync(large, Buffer.alloc(17 * 1024 * 1024, "0"));

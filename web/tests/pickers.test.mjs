@@ -49,11 +49,12 @@ describe("pickers", {skip: !isChromium && "Firefox has no file pickers: its page
         const offered = (await editor.pickerCalls()).map((call) => call.options.suggestedName);
         assert.deepEqual(offered, [undefined, undefined, "first.txt"]);
 
-        // A name the private file system holds as a folder: the browser refuses the file.
+        // A name the private file system holds as a folder: the picker refuses it, and no
+        // file was chosen.
         await editor.page.evaluate(async () => (await navigator.storage.getDirectory()).getDirectoryHandle("folder", {create: true}));
         await editor.answerPickerWith("folder");
         await editor.command("cmdSave");
-        assert.match(await editor.message(), /^Cannot save the chart to first\.txt\n\n./);
+        assert.match(await editor.message(), /^Cannot save the chart\n\n./);
         await editor.dismissMessage();
         await editor.answerPickerWith(null);
         await editor.command("cmdSave");
@@ -61,6 +62,42 @@ describe("pickers", {skip: !isChromium && "Firefox has no file pickers: its page
         assert.deepEqual(editor.errors, []);
         await editor.close();
     });
+
+    // A picker that fails names no file, as none was chosen; a reason the program has words
+    // for is said in them, and another one in the browser's words (which are English) only
+    // where the page speaks English.
+    for (const {languages, pickerFailed, readFailed, saveFailed} of [
+        {
+            languages: ["en"],
+            pickerFailed: "Cannot open a chart\n\ncannot read the file: permission denied",
+            readFailed: "Cannot open the chart broken.txt\n\ncannot read the file: The file could not be read (NotReadableError).",
+            saveFailed: "Cannot save the chart\n\ncannot write the file: the disk is full",
+        },
+        {
+            languages: ["ja"],
+            pickerFailed: /^譜面を開けませんでした。\n\n[^A-Za-z]+$/,
+            readFailed: /^譜面「broken\.txt」を開けませんでした。\n\n[^A-Za-z]*ブラウザーのエラー NotReadableError が起きました[^A-Za-z]*$/,
+            saveFailed: /^譜面を保存できませんでした。\n\n[^A-Za-z]+$/,
+        },
+    ]) {
+        test(`the browser's failures are told in the language of ${languages[0]}`, async () => {
+            const editor = await EditorPage.open(session.browser, session.site.url, {languages, pickers: "stand-ins"});
+            const expect = async (button, answer, message) => {
+                await editor.answerPickerWith(answer);
+                await editor.command(button);
+                const said = await editor.message();
+                if (typeof message === "string") assert.equal(said, message);
+                else assert.match(said, message);
+                await editor.dismissMessage();
+            };
+            await expect("cmdOpen", {pickerFails: "SecurityError"}, pickerFailed);
+            await expect("cmdOpen", {readFails: "NotReadableError", file: "broken.txt"}, readFailed);
+            await expect("cmdSave", {pickerFails: "QuotaExceededError"}, saveFailed);
+            assert.deepEqual(await editor.counters(), {now: 1, max: 3});
+            assert.deepEqual(editor.errors, []);
+            await editor.close();
+        });
+    }
 });
 
 describe("no pickers", {skip: isChromium && "Chromium has them (above)"}, () => {

@@ -20,16 +20,25 @@ const kLaneMiddles = {1: 20, 2: 57, 3: 94, 4: 131};
 
 // Stand-ins for the system's file pickers, for Chromium, whose pickers no driver can answer:
 // they record what the page asked for and answer with files of the origin's private file
-// system, real FileSystemFileHandles that the page reads and writes as it would the user's.
+// system, real FileSystemFileHandles that the page reads and writes as it would the user's;
+// or they fail as the browser can fail.
 function installPickerStandIns() {
     const calls = [];
     window.quorlPickerCalls = calls;
-    window.quorlPickerAnswer = null; // a file name, or null for Cancel
+    // A file name; null for Cancel; {pickerFails: NAME} for a picker that fails with the
+    // DOMException NAME, {readFails: NAME, file} for a chosen file whose reading fails so.
+    window.quorlPickerAnswer = null;
     const answer = async (kind, options, create) => {
         calls.push({kind, options: JSON.parse(JSON.stringify(options ?? {}))});
-        if (window.quorlPickerAnswer === null) throw new DOMException("The user aborted a request.", "AbortError");
+        const chosen = window.quorlPickerAnswer;
+        if (chosen === null) throw new DOMException("The user aborted a request.", "AbortError");
+        if (chosen.pickerFails) throw new DOMException(`The picker failed (${chosen.pickerFails}).`, chosen.pickerFails);
+        if (chosen.readFails) {
+            const failure = new DOMException(`The file could not be read (${chosen.readFails}).`, chosen.readFails);
+            return {name: chosen.file, getFile: async () => ({name: chosen.file, size: 10, arrayBuffer: () => Promise.reject(failure)})};
+        }
         const root = await navigator.storage.getDirectory();
-        return root.getFileHandle(window.quorlPickerAnswer, {create});
+        return root.getFileHandle(chosen, {create});
     };
     window.showOpenFilePicker = async (options) => [await answer("open", options, false)];
     window.showSaveFilePicker = async (options) => answer("save", options, true);
@@ -197,12 +206,13 @@ export class EditorPage {
     }
 
     // The stand-in pickers: the next one answers with `name` in the private file system
-    // (null: the user cancels), which holds `bytes` when given.
+    // (null: the user cancels; or a failure, as installPickerStandIns takes it), which holds
+    // `bytes` when given.
     async answerPickerWith(name, bytes) {
         await this.page.evaluate(
             async (name, bytes) => {
                 window.quorlPickerAnswer = name;
-                if (name !== null && bytes) {
+                if (typeof name === "string" && bytes) {
                     const root = await navigator.storage.getDirectory();
                     const writable = await (await root.getFileHandle(name, {create: true})).createWritable();
                     await writable.write(new Uint8Array(bytes));
