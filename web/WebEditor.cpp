@@ -290,7 +290,8 @@ EMSCRIPTEN_KEEPALIVE int quorl_export(const char* song, int songSize, const char
 // on the file `name`, empty when the file picker failed before a file was chosen.
 // `domError` is the name of the browser's DOMException, `browserText` its own words, which
 // are English: they stand for a reason the program has no words for only where the page
-// speaks English. -1 for a command that is none.
+// speaks English, and otherwise the program names the DOMException. -1 for a command that is
+// none.
 EMSCRIPTEN_KEEPALIVE int quorl_file_failure(int command, const char* name, int nameSize, const char* domError, int domErrorSize,
                                             const char* browserText, int browserTextSize)
 {
@@ -307,7 +308,7 @@ EMSCRIPTEN_KEEPALIVE int quorl_file_failure(int command, const char* name, int n
         system.reason = SystemReason::DiskFull;
     else if (kind == "NoModificationAllowedError")
         system.reason = SystemReason::InUse;
-    else if (editor().words.language() == "en")
+    else if (editor().words.language() == "en" && browserTextSize > 0)
         system.text = text(browserText, browserTextSize);
     else
         system.text = messages::format(editor().words.translate("WebEditor", "browser error %1"), {std::string(kind)});
