@@ -43,7 +43,7 @@ std::string pageElement(PageElement element, MeasureStep at, const Words& words)
     case PageElement::FirstStepRow: return say(words.translate("ErrorText", "the first step row of measure %1"));
     case PageElement::FirstStepRowOrClosingLine:
         return say(words.translate("ErrorText", "the first step row of measure %1, or the closing line of the table"));
-    case PageElement::StepRow: return format(words.translate("ErrorText", "step %1 of measure %2"), {at.step, at.measure});
+    case PageElement::StepRow: return stepPlace(at, words);
     }
     return {};
 }
@@ -270,6 +270,11 @@ std::string Describe::operator()(const errors::MeasureLineNotDigits& e) const
 }
 
 }  // namespace
+
+std::string stepPlace(MeasureStep place, const Words& words)
+{
+    return format(words.translate("ErrorText", "step %1 of measure %2"), {place.step, place.measure});
+}
 
 std::string systemReason(const SystemError& system, const Words& words)
 {

@@ -13,6 +13,10 @@ namespace quorl::messages {
 // where its form wants them.
 std::string describe(const Error& error, const Words& words);
 
+// A step of a chart by its place: "step 5 of measure 3". Errors and the page's rows name a place
+// alike.
+std::string stepPlace(MeasureStep place, const Words& words);
+
 // The system's reason for a failed file operation.
 std::string systemReason(const SystemError& system, const Words& words);
 

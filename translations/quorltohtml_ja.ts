@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AccessibleText</name>
+    <message>
+        <source>chart</source>
+        <translation>譜面</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>lane %1</source>
+        <translation>レーン %1</translation>
+    </message>
+    <message>
+        <source>value %1</source>
+        <translation>値 %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>previous page</source>
+        <translation>前のページ</translation>
+    </message>
+    <message>
+        <source>next page</source>
+        <translation>次のページ</translation>
+    </message>
+    <message>
+        <source>shorten the chart by two measures</source>
+        <translation>譜面を 2 小節短くする</translation>
+    </message>
+    <message>
+        <source>lengthen the chart by two measures</source>
+        <translation>譜面を 2 小節長くする</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+</context>
+<context>
     <name>ConversionHint</name>
     <message>
         <source>convert it with iconv -f UTF-8 -t CP932</source>

@@ -1,0 +1,52 @@
+#include "AccessibleText.h"
+
+#include "ErrorText.h"
+#include "Format.h"
+
+namespace quorl::messages {
+
+std::string pageName(const Words& words)
+{
+    return words.translate("AccessibleText", "chart");
+}
+
+std::string rowName(MeasureStep place, int stepValue, const Words& words)
+{
+    std::string holds;
+    if (stepValue == 0)
+        holds = words.translate("AccessibleText", "empty");
+    else if (stepValue >= 1 && stepValue <= 4)
+        holds = format(words.translate("AccessibleText", "lane %1"), {stepValue});
+    else
+        holds = format(words.translate("AccessibleText", "value %1"), {stepValue});
+    return format(words.translate("AccessibleText", "%1: %2"), {stepPlace(place, words), holds});
+}
+
+std::string pageButtonName(PageButton button, const Words& words)
+{
+    switch (button) {
+    case PageButton::PreviousPage: return words.translate("AccessibleText", "previous page");
+    case PageButton::NextPage: return words.translate("AccessibleText", "next page");
+    case PageButton::ShortenChart: return words.translate("AccessibleText", "shorten the chart by two measures");
+    case PageButton::LengthenChart: return words.translate("AccessibleText", "lengthen the chart by two measures");
+    }
+    return {};
+}
+
+std::string counterText(std::string_view caption, std::string_view shownValue)
+{
+    std::string said(caption);
+    said += ' ';
+    said += shownValue;
+    return said;
+}
+
+std::string changeAnnouncement(const std::vector<std::string>& parts, const Words& words)
+{
+    std::string said;
+    for (const std::string& part : parts)
+        said = said.empty() ? part : format(words.translate("AccessibleText", "%1, %2"), {said, part});
+    return said;
+}
+
+}  // namespace quorl::messages
