@@ -3,10 +3,14 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "AccessibleFactory.h"
 #include "ImageBox.h"
 
+// Qt keeps the first accessible interface it gives out for an object: the window's factory must
+// be in place before the client area, or any of its boxes, is asked for one.
 ClientArea::ClientArea(QWidget* parent) : QWidget(parent)
 {
+    installAccessibleFactory();
 }
 
 void ClientArea::paintEvent(QPaintEvent* event)

@@ -7,6 +7,9 @@
 // it lies: at a fractional scale each box's own edges are rounded with its size, and a device
 // pixel row could fall between two boxes and show the window's background.
 class ClientArea : public QWidget {
+    // Its class name gives it its accessible interface (AccessibleClientArea).
+    Q_OBJECT
+
 public:
     explicit ClientArea(QWidget* parent = nullptr);
 

@@ -18,6 +18,8 @@
 #include "ClientArea.h"
 #include "ImageBox.h"
 #include "KeyCodes.h"
+#include "PageAccessibility.h"
+#include "TextBox.h"
 #include "chart/PageLayout.h"
 
 namespace {
@@ -72,6 +74,7 @@ Form1::Form1(PlatformDialogs& dialogs, const QString& pictureFolder, quorl::mess
     createControls();
     arrangeTabOrder();
     Form_Load(pictureFolder);
+    makeAccessible();
 
     connect(qApp, &QApplication::focusChanged, this, &Form1::onFocusChanged);
     create();
@@ -168,7 +171,7 @@ void Form1::createControls()
         Label1[static_cast<std::size_t>(index)] = l;
     };
     const auto textBox = [this](const QString& name, QRect geometry) {
-        QLineEdit* box = place(new QLineEdit(client_), name, geometry);
+        QLineEdit* box = place(new TextBox(client_), name, geometry);
         box->setTextMargins(0, 0, 0, 0);
         keepOnOneLine(box);
         return box;
@@ -266,6 +269,8 @@ void Form1::PutQuorl()
     // Where the client area scrolls, the cursor row stays in sight as it moves.
     if (scrollArea_->verticalScrollBar()->isVisible())
         scrollArea_->ensureWidgetVisible(picKN[0], 0, kRowHeight);
+    if (accessibility_)
+        accessibility_->chartShown();
 }
 
 void Form1::showChanges(quorl::Changed changed)
@@ -276,12 +281,16 @@ void Form1::showChanges(quorl::Changed changed)
         updateLblMax();
     if (changed.page)
         PutQuorl();
+    else if (accessibility_ && changed.maxMeasure)
+        accessibility_->chartShown();
 }
 
 void Form1::showCounters()
 {
     updateLblNow();
     updateLblMax();
+    if (accessibility_)
+        accessibility_->chartShown();
 }
 
 void Form1::updateLblNow()

@@ -16,6 +16,7 @@
 
 class ClientArea;
 class ImageBox;
+class PageAccessibility;
 class QLabel;
 class QScrollArea;
 class QLineEdit;
@@ -80,6 +81,7 @@ private:
     void createControls();
     void fitTheScreen();
     void arrangeTabOrder();
+    void makeAccessible();
 
     // Brings the window in line with what a rule changed: the counter labels whose counter
     // changed, then one redraw of the page.
@@ -128,4 +130,5 @@ private:
     QPushButton* cmdOpen = nullptr;
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdHTML = nullptr;
+    PageAccessibility* accessibility_ = nullptr;
 };
