@@ -1,0 +1,190 @@
+"""What Orca says as a blind author works the editor, word for word: the window coming up, the
+step keys, the arrows, Tab through every stop of the window and the four page buttons, in
+English and in Japanese. Orca runs headless, with speech-dispatcher's dummy module and libao's
+null driver, and a customization of its own preferences records each spoken string. Run inside
+screen-reader-session with the editor's path."""
+
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from desktop import Editor, editor_environment, wait_for
+
+PROGRAM = None
+SPOKEN = re.compile(r"^SPEECH OUTPUT: '(.*)'(?: \{.*\})?$")
+
+# Orca's own words, in the language it runs in (its catalogue has no Japanese for the list).
+ORCA = {
+    "en": {"list": "List with 32 items.", "button": "push button", "text": "text", "shift": "left shift "},
+    "ja": {"list": "List with 32 item.", "button": "プッシュボタン", "text": "テキスト", "shift": "left shift "},
+}
+EDITOR = {
+    "en": {
+        "page": "chart.",
+        "row": lambda measure, step, holds: f"step {step} of measure {measure}: {holds}",
+        "empty": "empty",
+        "lane": lambda lane: f"lane {lane}",
+        "and": ", ",
+        "buttons": ["previous page", "next page", "lengthen the chart by two measures", "shorten the chart by two measures"],
+    },
+    "ja": {
+        "page": "譜面.",
+        "row": lambda measure, step, holds: f"第 {measure} 小節の第 {step} ステップ: {holds}",
+        "empty": "なし",
+        "lane": lambda lane: f"レーン {lane}",
+        "and": "、",
+        "buttons": ["前のページ", "次のページ", "譜面を 2 小節長くする", "譜面を 2 小節短くする"],
+    },
+}
+TITLE = "QuorltoHTML 譜面入力簡易エディタ."
+
+
+def script(language):
+    """The keys pressed, each with what Orca says to them, in order."""
+    orca, words = ORCA[language], EDITOR[language]
+    row, empty, lane = words["row"], words["empty"], words["lane"]
+    said = lambda *parts: words["and"].join(parts) + "."
+    entering = lambda cursor: [words["page"], orca["list"], cursor + "."]
+    buttons = dict(zip(["previous page", "next page", "lengthen", "shorten"], words["buttons"]))
+
+    def arriving_at(stop, cursor):
+        """What Orca says as the focus comes to `stop` ("page": another of the page's image boxes)
+        while the cursor row is `cursor`."""
+        if stop == "page":
+            return [cursor + "."]
+        if stop == "entering the page":
+            return entering(cursor)
+        if stop.endswith(":"):
+            return [f"{stop} {orca['text']}."]
+        return [f"{buttons.get(stop, stop)} {orca['button']}."]
+
+    steps = [
+        ("focus the window", None, [TITLE] + entering(row(1, 1, empty))),
+        ("Z", "z", ["z ", row(1, 2, empty) + ".", said(row(1, 1, lane(1)), row(1, 2, empty))]),
+        ("X", "x", ["x ", row(1, 3, empty) + ".", said(row(1, 2, lane(2)), row(1, 3, empty))]),
+        ("Up", "Up", [row(1, 2, lane(2)) + "."]),
+        ("Right, on the last page", "Right", [said("Now: 3", "Max: 5", row(3, 2, empty))]),
+        ("Left", "Left", [said("Now: 1", row(1, 2, lane(2)))]),
+    ]
+    # Tab once around the window: the page's 35 image boxes each say the cursor row.
+    cursor = row(1, 2, lane(2))
+    around = ["page"] * 34 + ["previous page", "next page", "lengthen", "shorten", "Song:", "Charactor:", "Part:", "Open", "Save",
+                              "entering the page", "page", "HTML", "entering the page"]
+    steps += [(f"Tab to {stop}", "Tab", ["tab "] + arriving_at(stop, cursor)) for stop in around]
+    # The page buttons, each pressed with Space after Shift+Tab from the page back to it; each
+    # gives the page the focus back and says what it changed.
+    back = ["HTML", "entering the page", "page", "Save", "Open", "Part:", "Charactor:", "Song:", "shorten", "lengthen", "next page",
+            "previous page"]
+    presses = [("lengthen", cursor, "Max: 7"), ("next page", row(3, 2, empty), "Now: 3"), ("previous page", cursor, "Now: 1"),
+               ("shorten", cursor, "Max: 5")]
+    for target, landing, change in presses:
+        steps += [(f"Shift+Tab to {stop}", "shift+Tab", [orca["shift"]] + arriving_at(stop, cursor))
+                  for stop in back[:back.index(target) + 1]]
+        steps.append((f"Space on {target}", "space", ["space "] + entering(landing) + [said(change, landing)]))
+        cursor = landing
+    return steps
+
+
+class Orca:
+    """Orca on the session's accessibility bus, its speech recorded line by line."""
+
+    def __init__(self, home, env):
+        self.log = os.path.join(home, "speech.log")
+        settings = os.path.join(home, "orca")
+        os.makedirs(settings)
+        os.makedirs(os.path.join(home, ".config", "speech-dispatcher"), exist_ok=True)
+        with open(os.path.join(home, ".libao"), "w") as f:
+            f.write("default_driver=null\n")
+        with open(os.path.join(home, ".config", "speech-dispatcher", "speechd.conf"), "w") as f:
+            f.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\nAudioOutputMethod "libao"\n')
+        with open(os.path.join(settings, "orca-customizations.py"), "w") as f:
+            f.write("import logging\n"
+                    f"recorded = logging.FileHandler({self.log!r}, encoding='utf-8')\n"
+                    "recorded.setFormatter(logging.Formatter('%(message)s'))\n"
+                    "logging.getLogger('speech').addHandler(recorded)\n")
+        self.read = 0
+        self.process = subprocess.Popen(["orca", "-u", settings], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                         start_new_session=True)
+        self.expect("Orca to start", ["Screen reader on."])
+
+    def spoken(self):
+        if not os.path.exists(self.log):
+            return []
+        with open(self.log, encoding="utf-8") as f:
+            lines = [SPOKEN.match(line.rstrip("\n")) for line in f]
+        return [match.group(1) for match in lines if match]
+
+    def expect(self, what, lines, seconds=30.0):
+        """Waits until Orca said as many lines as `lines` after the last ones, and gives them."""
+        wait_for(f"Orca to say {lines} ({what})", lambda: len(self.spoken()) >= self.read + len(lines), seconds)
+        said = self.spoken()[self.read:self.read + len(lines)]
+        self.read += len(lines)
+        return said
+
+    def rest(self):
+        """Quits and gives what it said since the last expected lines, up to its goodbye."""
+        os.killpg(self.process.pid, signal.SIGTERM)
+        try:
+            wait_for("Orca to say goodbye", lambda: "Screen reader off." in self.spoken()[self.read:], 30.0)
+        finally:
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                os.killpg(self.process.pid, signal.SIGKILL)
+        rest = self.spoken()[self.read:]
+        return rest[:rest.index("Screen reader off.")]
+
+
+class OrcaSpeaks(unittest.TestCase):
+    maxDiff = None
+
+    def run_in(self, language):
+        with tempfile.TemporaryDirectory() as scratch:
+            env = dict(os.environ)
+            if language == "ja":
+                # Orca's own words follow the C library's locale: make a Japanese one.
+                locales = os.path.join(scratch, "locales")
+                os.makedirs(locales)
+                made = subprocess.run(["localedef", "-i", "ja_JP", "-f", "UTF-8", os.path.join(locales, "ja_JP.UTF-8")],
+                                      capture_output=True, text=True)
+                self.assertTrue(os.path.isdir(os.path.join(locales, "ja_JP.UTF-8")), made.stderr)
+                env.update(LOCPATH=locales, LANG="ja_JP.UTF-8", LANGUAGE="ja")
+            else:
+                env.update(LANG="C.UTF-8", LANGUAGE="en")
+            home = os.path.join(scratch, "home")
+            os.makedirs(home)
+            env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
+            orca = Orca(home, env)
+            editor_env = editor_environment(language, accessibility_always_on=False)
+            editor_env.update({k: env[k] for k in ("HOME", "XDG_CONFIG_HOME") if k in env})
+            if "LOCPATH" in env:
+                editor_env["LOCPATH"] = env["LOCPATH"]
+            editor = Editor(PROGRAM, editor_env)
+            try:
+                for what, key, expected in script(language):
+                    if key is None:
+                        editor.focus()
+                    else:
+                        editor.key(key)
+                    self.assertEqual(orca.expect(what, expected), expected, what)
+                self.assertEqual(orca.rest(), [], "said after the last key")
+            finally:
+                editor.stop()
+                if orca.process.poll() is None:
+                    os.killpg(orca.process.pid, signal.SIGKILL)
+
+    def test_english(self):
+        self.run_in("en")
+
+    def test_japanese(self):
+        self.run_in("ja")
+
+
+if __name__ == "__main__":
+    PROGRAM = sys.argv.pop(1)
+    unittest.main()
