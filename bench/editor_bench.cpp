@@ -1,6 +1,8 @@
 // A key press handled end to end (the key through the window's key preview, Form_KeyDown,
-// PutQuorl and the repaint it causes) against a bare repaint of the same window. Runs on
-// Qt's offscreen platform, which paints into memory as a display's backing store would.
+// PutQuorl and the repaint it causes) against a bare repaint of the same window, without and
+// then with a screen reader listening. Runs on Qt's offscreen platform, which paints into memory
+// as a display's backing store would; run on a desktop (QT_QPA_PLATFORM=xcb with an accessibility
+// bus), the screen reader's news go out on the bus as well.
 #include <QApplication>
 #include <QTest>
 #include <QWindow>
@@ -8,6 +10,7 @@
 #include "Form1.h"
 #include "PictureFolder.h"
 #include "QtPlatformDialogs.h"
+#include "ScreenReader.h"
 #include "SideBySide.h"
 
 int main(int argc, char** argv)
@@ -40,8 +43,6 @@ int main(int argc, char** argv)
         form.update();
         QApplication::processEvents();
     };
-    quorl::bench::sideBySide("key press (Z / Up), end to end", keyPress, "repaint of the window", bareRepaint, rounds, 1.5);
-
     // A page change redraws all 32 rows.
     bool back = false;
     const auto pageKey = [&] {
@@ -49,8 +50,6 @@ int main(int argc, char** argv)
         back = !back;
         QApplication::processEvents();
     };
-    quorl::bench::sideBySide("key press (Right / Left), end to end", pageKey, "repaint of the window", bareRepaint, rounds, 1.5);
-
     // The worst case: the key, then the whole window painted again.
     const auto keyThenFullRepaint = [&] {
         QTest::keyClick(window, up ? Qt::Key_Up : Qt::Key_Z);
@@ -58,6 +57,13 @@ int main(int argc, char** argv)
         form.update();
         QApplication::processEvents();
     };
-    quorl::bench::sideBySide("key press + whole-window repaint", keyThenFullRepaint, "repaint of the window", bareRepaint, rounds, 1.5);
+    for (const bool screenReader : {false, true}) {
+        quorl::bench::setScreenReaderActive(screenReader);
+        QApplication::processEvents();
+        std::printf("%s\n", screenReader ? "With a screen reader listening:" : "Without a screen reader:");
+        quorl::bench::sideBySide("key press (Z / Up), end to end", keyPress, "repaint of the window", bareRepaint, rounds, 1.5);
+        quorl::bench::sideBySide("key press (Right / Left), end to end", pageKey, "repaint of the window", bareRepaint, rounds, 1.5);
+        quorl::bench::sideBySide("key press + whole-window repaint", keyThenFullRepaint, "repaint of the window", bareRepaint, rounds, 1.5);
+    }
     return 0;
 }

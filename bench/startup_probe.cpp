@@ -1,8 +1,11 @@
 // Starts a window and ends as soon as it has been painted once: the editor's own window, or
 // (built with QUORL_BARE_WINDOW) a bare Qt window of the same size, started the same way,
-// with one line of text on it when QUORL_BARE_WINDOW_TEXT is set too.
+// with one line of text on it when QUORL_BARE_WINDOW_TEXT is set too. With QUORL_SCREEN_READER
+// in the environment, as if a screen reader were listening from the start.
 #include <QApplication>
 #include <QTimer>
+
+#include "ScreenReader.h"
 
 #ifdef QUORL_BARE_WINDOW
 #include <QLabel>
@@ -30,6 +33,8 @@ protected:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("QUORL_SCREEN_READER"))
+        quorl::bench::setScreenReaderActive(true);
 #ifdef QUORL_BARE_WINDOW
     QWidget window;
     window.setFixedSize(444, 529);
