@@ -5,9 +5,7 @@
 #include <QWindow>
 
 #include <string>
-#include <vector>
 
-#include "AccessibleFactory.h"
 #include "ImageBox.h"
 #include "StatusAnnouncer.h"
 #include "chart/PageRowPlace.h"
@@ -20,6 +18,11 @@ std::string toUtf8(const QString& text)
     return text.toStdString();
 }
 
+quorl::messages::ShownCounter shownCounter(const QLabel* caption, const QLabel* counter)
+{
+    return {toUtf8(caption->text()), toUtf8(counter->text())};
+}
+
 }  // namespace
 
 PageAccessibility::PageAccessibility(const Window& window, quorl::messages::Words words, QWidget* clientArea)
@@ -27,7 +30,6 @@ PageAccessibility::PageAccessibility(const Window& window, quorl::messages::Word
 {
     setObjectName(QStringLiteral("page"));
     announcer_->setObjectName(QStringLiteral("status"));
-    installAccessibleFactory();
     QAccessible::installActivationObserver(this);
     connect(qApp, &QApplication::focusChanged, this, &PageAccessibility::focusChanged);
     if (QAccessible::isActive())
@@ -106,67 +108,47 @@ void PageAccessibility::scheduleUpdate()
 }
 
 // In the order a listener needs them: the rows that changed are renamed, the cursor row takes
-// the accessible focus, then one announcement says what changed and where the cursor is. A
-// screen reader cuts what it is saying short for what comes next, so the announcement, last,
-// says it all.
+// the accessible focus, then one announcement says what changed and where the cursor is.
 void PageAccessibility::tellWhatChanged()
 {
     updatePending_ = false;
     if (!QAccessible::isActive())
         return;
     const quorl::Chart& chart = *window_.chart;
+    const quorl::PageChanges changes = quorl::pageChanges(shown_, quorl::pageShown(chart));
     QAccessibleInterface* page = QAccessible::queryAccessibleInterface(this);
+    const auto tell = [page](int row, QAccessible::Event what) {
+        QAccessibleEvent event(page->child(row), what);
+        QAccessible::updateAccessibility(&event);
+    };
+    if (changes.pageTurned)
+        for (int row = 0; row < quorl::kPageRows; ++row)
+            tell(row, QAccessible::NameChanged);
+    for (const int row : changes.rewrittenRows)
+        tell(row, QAccessible::NameChanged);
+    nameCounters();
+
     QWidget* focus = QApplication::focusWidget();
     const bool onPage = isPageStop(focus);
-    const bool wasOnPage = !shown_.focusStop.isNull() && !focusLeftThePage_;
-    const bool pageTurned = chart.NowMeasure != shown_.nowMeasure;
-    const auto stepChanged = [&](int row) { return chart.pageRowStep(row) != shown_.steps[static_cast<std::size_t>(row)]; };
-    std::vector<std::string> said;
-
-    int changedRows = 0;
-    int changedRow = -1;
-    for (int row = 0; row < quorl::kPageRows; ++row) {
-        if (!pageTurned && !stepChanged(row))
-            continue;
-        if (!pageTurned) {
-            ++changedRows;
-            changedRow = row;
-        }
-        QAccessibleEvent renamed(page->child(row), QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&renamed);
-    }
-    // A key or a click changes one row: say it. Opening a chart changes them all: the rows say
-    // themselves as the cursor comes to them.
-    if (changedRows == 1)
-        said.push_back(toUtf8(rowName(changedRow)));
-    nameCounters();
-    if (pageTurned)
-        said.push_back(toUtf8(window_.now->accessibleName()));
-    if (chart.MaxMeasure != shown_.maxMeasure)
-        said.push_back(toUtf8(window_.max->accessibleName()));
-
-    if (onPage) {
-        const bool cursorMoved = pageTurned || chart.CursorRow != shown_.cursorRow || stepChanged(chart.CursorRow);
-        if (cursorMoved || !wasOnPage) {
-            QAccessibleEvent focused(page->child(chart.CursorRow), QAccessible::Focus);
-            QAccessible::updateAccessibility(&focused);
-        }
-        // From one of the page's boxes to another (Tab, a click) the accessible focus stays on
-        // the cursor row, and a screen reader would say nothing: it hears the cursor row.
-        const bool movedAlongThePage = wasOnPage && shown_.focusStop != focus;
-        const std::string cursorRow = toUtf8(rowName(chart.CursorRow));
-        if ((!said.empty() || movedAlongThePage) && (said.empty() || said.back() != cursorRow))
-            said.push_back(cursorRow);
-    }
+    const bool wasOnPage = !shownFocusStop_.isNull() && !focusLeftThePage_;
+    if (onPage && (changes.cursorMoved || !wasOnPage))
+        tell(chart.CursorRow, QAccessible::Focus);
+    std::string said = quorl::messages::changeAnnouncement(changes, chart, shownCounter(window_.nowCaption, window_.now),
+                                                           shownCounter(window_.maxCaption, window_.max), onPage, words_);
+    // From one of the page's boxes to another (Tab, a click) the accessible focus stays on the
+    // cursor row, and a screen reader would say nothing: it hears the cursor row.
+    if (said.empty() && onPage && wasOnPage && shownFocusStop_ != focus)
+        said = toUtf8(rowName(chart.CursorRow));
     if (!said.empty())
-        announcer_->announce(QString::fromStdString(quorl::messages::changeAnnouncement(said, words_)));
+        announcer_->announce(QString::fromStdString(said));
     rememberShown();
 }
 
 void PageAccessibility::nameCounters()
 {
     const auto name = [](QLabel* counter, const QLabel* caption) {
-        const QString said = QString::fromStdString(quorl::messages::counterText(toUtf8(caption->text()), toUtf8(counter->text())));
+        const quorl::messages::ShownCounter shown = shownCounter(caption, counter);
+        const QString said = QString::fromStdString(quorl::messages::counterText(shown.caption, shown.value));
         if (counter->accessibleName() != said)
             counter->setAccessibleName(said);
     };
@@ -176,13 +158,8 @@ void PageAccessibility::nameCounters()
 
 void PageAccessibility::rememberShown()
 {
-    const quorl::Chart& chart = *window_.chart;
-    shown_.nowMeasure = chart.NowMeasure;
-    shown_.maxMeasure = chart.MaxMeasure;
-    shown_.cursorRow = chart.CursorRow;
-    for (int row = 0; row < quorl::kPageRows; ++row)
-        shown_.steps[static_cast<std::size_t>(row)] = chart.pageRowStep(row);
+    shown_ = quorl::pageShown(*window_.chart);
     QWidget* focus = QApplication::focusWidget();
-    shown_.focusStop = isPageStop(focus) ? focus : nullptr;
+    shownFocusStop_ = isPageStop(focus) ? focus : nullptr;
     focusLeftThePage_ = false;
 }

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "chart/Chart.h"
+#include "chart/PageChanges.h"
 #include "messages/Words.h"
 
 class ImageBox;
@@ -62,20 +63,15 @@ private:
     void nameCounters();
     void rememberShown();
 
-    // What assistive technology was last told.
-    struct Shown {
-        int nowMeasure = -1;
-        int maxMeasure = -1;
-        int cursorRow = -1;
-        std::array<quorl::StepValue, quorl::kPageRows> steps{};
-        QPointer<QWidget> focusStop;  // the page's image box that held the keyboard focus
-    };
+    // What assistive technology was last told: the page, and the page's image box that held the
+    // keyboard focus (none when another control or window did).
+    quorl::PageShown shown_;
+    QPointer<QWidget> shownFocusStop_;
 
     Window window_;
     quorl::messages::Words words_;
     QWidget* clientArea_;
     StatusAnnouncer* announcer_;
-    Shown shown_;
     bool updatePending_ = false;
     bool focusLeftThePage_ = false;  // since assistive technology was last told
 };

@@ -2,6 +2,7 @@
 
 #include "ErrorText.h"
 #include "Format.h"
+#include "chart/PageRowPlace.h"
 
 namespace quorl::messages {
 
@@ -41,8 +42,20 @@ std::string counterText(std::string_view caption, std::string_view shownValue)
     return said;
 }
 
-std::string changeAnnouncement(const std::vector<std::string>& parts, const Words& words)
+std::string changeAnnouncement(const PageChanges& changes, const Chart& chart, const ShownCounter& now, const ShownCounter& max,
+                               bool pageFocused, const Words& words)
 {
+    const auto row = [&](int index) { return rowName(pageRowPlace(chart, index), chart.pageRowStep(index), words); };
+    std::vector<std::string> parts;
+    if (changes.rewrittenRows.size() == 1)
+        parts.push_back(row(changes.rewrittenRows.front()));
+    if (changes.pageTurned)
+        parts.push_back(counterText(now.caption, now.value));
+    if (changes.lengthChanged)
+        parts.push_back(counterText(max.caption, max.value));
+    const bool cursorSaid = changes.rewrittenRows.size() == 1 && changes.rewrittenRows.front() == chart.CursorRow;
+    if (pageFocused && !parts.empty() && !cursorSaid)
+        parts.push_back(row(chart.CursorRow));
     std::string said;
     for (const std::string& part : parts)
         said = said.empty() ? part : format(words.translate("AccessibleText", "%1, %2"), {said, part});

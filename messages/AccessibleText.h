@@ -6,6 +6,8 @@
 
 #include "Words.h"
 #include "base/Error.h"
+#include "chart/Chart.h"
+#include "chart/PageChanges.h"
 
 // What assistive technology reads of the editor's page, in the user's language: the names of
 // the page, its rows and the small buttons, and what a command changed. The window and the
@@ -27,8 +29,19 @@ std::string pageButtonName(PageButton button, const Words& words);
 // language): "Now: 3".
 std::string counterText(std::string_view caption, std::string_view shownValue);
 
-// What one command changed, said as one utterance: the parts in order ("step 1 of measure 1:
-// lane 1", "step 2 of measure 1: empty"), joined as the language joins a list. Empty for none.
-std::string changeAnnouncement(const std::vector<std::string>& parts, const Words& words);
+// A counter as the window shows it: its caption and its value.
+struct ShownCounter {
+    std::string caption;
+    std::string value;
+};
+
+// What a command changed on the page, then where the cursor is, as one utterance (a screen
+// reader cuts what it says short for what it says next): the row the command rewrote, when it
+// rewrote one (opening a chart rewrites them all, and they are not read out one by one), the
+// counters that changed, then the cursor row, when the page has the keyboard focus and the
+// rewritten row was not the cursor row. Empty when nothing but the cursor moved: the cursor row
+// says itself as it takes the focus. In `chart` as it is after the changes.
+std::string changeAnnouncement(const PageChanges& changes, const Chart& chart, const ShownCounter& now, const ShownCounter& max,
+                               bool pageFocused, const Words& words);
 
 }  // namespace quorl::messages

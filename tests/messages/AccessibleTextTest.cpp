@@ -75,15 +75,73 @@ TEST(PageWords, NameThePageAndTheSmallButtonsByWhatTheyDo)
     }
 }
 
-TEST(PageWords, SayACounterWithItsCaptionAndAChangeAsOneList)
+TEST(PageWords, SayACounterWithItsCaption)
 {
     EXPECT_EQ(counterText("Now:", "3"), "Now: 3");
-    const std::vector<std::string> parts = {"Now: 3", "Max: 5", "step 1 of measure 3: empty"};
-    EXPECT_EQ(changeAnnouncement(parts, Words::english(Register::Window)), "Now: 3, Max: 5, step 1 of measure 3: empty");
-    EXPECT_EQ(changeAnnouncement(parts, Words(Register::Window, "ja")), "Now: 3、Max: 5、step 1 of measure 3: empty");
-    EXPECT_EQ(changeAnnouncement({"Max: 7"}, Words::english(Register::Window)), "Max: 7");
-    EXPECT_EQ(changeAnnouncement({}, Words::english(Register::Window)), "");
+    EXPECT_EQ(counterText("Max:", "199"), "Max: 199");
 }
+
+struct AnnouncementCase {
+    const char* name;
+    PageChanges changes;
+    int cursorRow;
+    bool pageFocused;
+    std::string english;
+    std::string japanese;
+    friend void PrintTo(const AnnouncementCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Announcement : public ::testing::TestWithParam<AnnouncementCase> {};
+
+// On a page of measures 3 and 4 whose row 0 holds lane 1 and row 5 lane 2.
+TEST_P(Announcement, SaysWhatChangedThenWhereTheCursorIs)
+{
+    const AnnouncementCase& c = GetParam();
+    Chart chart;
+    chart.NowMeasure = 2;
+    chart.MaxMeasure = 4;
+    chart.CursorRow = static_cast<std::int16_t>(c.cursorRow);
+    chart.setPageRowStep(0, 1);
+    chart.setPageRowStep(5, 2);
+    const ShownCounter now{"Now:", "3"};
+    const ShownCounter max{"Max:", "5"};
+    EXPECT_EQ(changeAnnouncement(c.changes, chart, now, max, c.pageFocused, Words::english(Register::Window)), c.english);
+    EXPECT_EQ(changeAnnouncement(c.changes, chart, now, max, c.pageFocused, Words(Register::Window, "ja")), c.japanese);
+}
+
+std::vector<int> allRows()
+{
+    std::vector<int> rows;
+    for (int row = 0; row < kPageRows; ++row)
+        rows.push_back(row);
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, Announcement,
+    ::testing::Values(AnnouncementCase{"OnlyTheCursorMoved", {.cursorMoved = true}, 1, true, "", ""},
+                      AnnouncementCase{"AStepKey",
+                                       {.cursorMoved = true, .rewrittenRows = {0}},
+                                       1,
+                                       true,
+                                       "step 1 of measure 3: lane 1, step 2 of measure 3: empty",
+                                       "第 3 小節の第 1 ステップ: レーン 1、第 3 小節の第 2 ステップ: なし"},
+                      AnnouncementCase{"AClickOnTheCursorRow",
+                                       {.cursorMoved = true, .rewrittenRows = {5}},
+                                       5,
+                                       true,
+                                       "step 6 of measure 3: lane 2",
+                                       "第 3 小節の第 6 ステップ: レーン 2"},
+                      AnnouncementCase{"ThePageTurnedAndTheChartGrew",
+                                       {.pageTurned = true, .lengthChanged = true, .cursorMoved = true},
+                                       1,
+                                       true,
+                                       "Now: 3, Max: 5, step 2 of measure 3: empty",
+                                       "Now: 3、Max: 5、第 3 小節の第 2 ステップ: なし"},
+                      AnnouncementCase{"TheChartGrewWhileATextBoxHadTheFocus", {.lengthChanged = true}, 1, false, "Max: 5", "Max: 5"},
+                      AnnouncementCase{"AChartWasOpened", {.cursorMoved = true, .rewrittenRows = allRows()}, 0, true, "", ""},
+                      AnnouncementCase{"Nothing", {}, 0, true, "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quorl::messages

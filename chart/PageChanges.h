@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "chart/Chart.h"
+
+// What the page shows a listener who cannot see it, and what changed between two moments, so
+// that a screen reader can be told once what a command (or several) changed.
+namespace quorl {
+
+// The counters, the cursor row and every row's step, as the page shows them.
+struct PageShown {
+    int nowMeasure = 0;
+    int maxMeasure = 0;
+    int cursorRow = 0;
+    std::array<StepValue, kPageRows> steps{};
+
+    bool operator==(const PageShown&) const = default;
+};
+
+PageShown pageShown(const Chart& chart);
+
+// What changed from `before` to `after`.
+struct PageChanges {
+    bool pageTurned = false;         // the page shows other measures: every row stands for another place
+    bool lengthChanged = false;      // MaxMeasure changed
+    bool cursorMoved = false;        // the cursor row stands for another place, or its step changed
+    std::vector<int> rewrittenRows;  // rows whose step changed while the page stayed, in order
+
+    bool operator==(const PageChanges&) const = default;
+};
+
+PageChanges pageChanges(const PageShown& before, const PageShown& after);
+
+}  // namespace quorl
