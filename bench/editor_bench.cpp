@@ -25,6 +25,10 @@ int main(int argc, char** argv)
     if (!QTest::qWaitForWindowActive(&form))
         return 1;
     QWindow* window = form.windowHandle();
+    // What the window shows: its client area, which covers the window and holds every control.
+    QWidget* contents = form.findChild<QWidget*>(QStringLiteral("clientArea"));
+    if (!contents)
+        return 1;
     const int rounds = 2000;
     // Different steps on the first two pages, so that paging redraws every row.
     for (int measure = 0; measure < 4; ++measure)
@@ -40,7 +44,7 @@ int main(int argc, char** argv)
         QApplication::processEvents();
     };
     const auto bareRepaint = [&] {
-        form.update();
+        contents->update();
         QApplication::processEvents();
     };
     // A page change redraws all 32 rows.
@@ -54,7 +58,7 @@ int main(int argc, char** argv)
     const auto keyThenFullRepaint = [&] {
         QTest::keyClick(window, up ? Qt::Key_Up : Qt::Key_Z);
         up = !up;
-        form.update();
+        contents->update();
         QApplication::processEvents();
     };
     for (const bool screenReader : {false, true}) {

@@ -45,8 +45,10 @@ int main(int argc, char** argv)
     QtPlatformDialogs dialogs;
     Form1 window(dialogs, pictureFolder(QCoreApplication::applicationDirPath()));
 #endif
+    // The first paint of any of its widgets: the editor's window paints nothing of its own (its
+    // client area, in a scroll area, covers it), and the quit comes after the whole frame.
     QuitAfterFirstPaint quitter;
-    window.installEventFilter(&quitter);
+    app.installEventFilter(&quitter);
     window.show();
     return app.exec();
 }
