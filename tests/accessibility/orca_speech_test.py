@@ -108,7 +108,9 @@ class Orca:
                     "recorded.setFormatter(logging.Formatter('%(message)s'))\n"
                     "logging.getLogger('speech').addHandler(recorded)\n")
         self.read = 0
-        self.process = subprocess.Popen(["orca", "-u", settings], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+        # Orca refuses to start beside another Orca of the same user and says so on its output.
+        self.output = open(os.path.join(home, "orca.out"), "w+")
+        self.process = subprocess.Popen(["orca", "-u", settings], env=env, stdout=self.output, stderr=subprocess.STDOUT,
                                          start_new_session=True)
         self.expect("Orca to start", ["Screen reader on."])
 
@@ -121,7 +123,13 @@ class Orca:
 
     def expect(self, what, lines, seconds=30.0):
         """Waits until Orca said as many lines as `lines` after the last ones, and gives them."""
-        wait_for(f"Orca to say {lines} ({what})", lambda: len(self.spoken()) >= self.read + len(lines), seconds)
+        def said_or_gone():
+            if self.process.poll() is not None:
+                self.output.seek(0)
+                raise AssertionError(f"Orca ended with status {self.process.returncode} ({what}): {self.output.read().strip()}")
+            return len(self.spoken()) >= self.read + len(lines)
+
+        wait_for(f"Orca to say {lines} ({what})", said_or_gone, seconds)
         said = self.spoken()[self.read:self.read + len(lines)]
         self.read += len(lines)
         return said
