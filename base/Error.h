@@ -88,6 +88,10 @@ struct FileNameEmpty {
 struct FileNameInvalid {  // holds a character that file names cannot hold
     bool operator==(const FileNameInvalid&) const = default;
 };
+struct ReservedDeviceName {  // Windows keeps the name for the device `device` (NUL, CON, COM1 ...)
+    std::string device;
+    bool operator==(const ReservedDeviceName&) const = default;
+};
 struct NotAnOrdinaryFile {
     FileKind kind = FileKind::Other;
     bool operator==(const NotAnOrdinaryFile&) const = default;
@@ -243,15 +247,16 @@ struct NotAStepRow {
 
 }  // namespace errors
 
-using ErrorData = std::variant<errors::FileNameEmpty, errors::FileNameInvalid, errors::NotAnOrdinaryFile, errors::FileTooLarge,
-                               errors::InputTooLarge, errors::CannotOpen, errors::CannotRead, errors::CannotCreate, errors::CannotWrite,
-                               errors::CannotWriteToDisk, errors::CannotSetPermissions, errors::CannotReplace, errors::ReplaceUnfinished,
-                               errors::WriteProtected, errors::RewriteInPlaceFailed, errors::FolderNotFlushed, errors::OutputIsInput,
-                               errors::OutputIsAChart, errors::OutputIsAPage, errors::TextsLookLikeUtf8, errors::TooFewLines,
-                               errors::TooManyMeasureLines, errors::NotShiftJis, errors::CountNotANumber, errors::CountOutOfRange,
-                               errors::MeasureLineTooShort, errors::MeasureLineNotDigits, errors::TextHoldsLineEnd, errors::TextNotShiftJis,
-                               errors::NotAChartPage, errors::InfoBlockMalformed, errors::PageLineExpected, errors::NothingAfterFooter,
-                               errors::PageTooManyMeasures, errors::MeasureCutShort, errors::MeasureEndsInsideStep, errors::NotAStepRow>;
+using ErrorData =
+    std::variant<errors::FileNameEmpty, errors::FileNameInvalid, errors::ReservedDeviceName, errors::NotAnOrdinaryFile,
+                 errors::FileTooLarge, errors::InputTooLarge, errors::CannotOpen, errors::CannotRead, errors::CannotCreate,
+                 errors::CannotWrite, errors::CannotWriteToDisk, errors::CannotSetPermissions, errors::CannotReplace,
+                 errors::ReplaceUnfinished, errors::WriteProtected, errors::RewriteInPlaceFailed, errors::FolderNotFlushed,
+                 errors::OutputIsInput, errors::OutputIsAChart, errors::OutputIsAPage, errors::TextsLookLikeUtf8, errors::TooFewLines,
+                 errors::TooManyMeasureLines, errors::NotShiftJis, errors::CountNotANumber, errors::CountOutOfRange,
+                 errors::MeasureLineTooShort, errors::MeasureLineNotDigits, errors::TextHoldsLineEnd, errors::TextNotShiftJis,
+                 errors::NotAChartPage, errors::InfoBlockMalformed, errors::PageLineExpected, errors::NothingAfterFooter,
+                 errors::PageTooManyMeasures, errors::MeasureCutShort, errors::MeasureEndsInsideStep, errors::NotAStepRow>;
 
 namespace detail {
 template <class Kind, class Variant>

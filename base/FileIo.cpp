@@ -41,14 +41,39 @@ std::optional<Error> appendWithin(std::string& content, std::string_view chunk, 
     return std::nullopt;
 }
 
-fs::path temporaryName(const fs::path& folder)
+namespace {
+
+// Whether `unit` continues a character begun before it: a UTF-8 continuation byte, or the low
+// half of a UTF-16 surrogate pair.
+bool continuesACharacter(char unit)
 {
+    return (static_cast<unsigned char>(unit) & 0xC0) == 0x80;
+}
+bool continuesACharacter(wchar_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+}  // namespace
+
+fs::path temporaryName(const fs::path& target, Holding holding)
+{
+    // File systems take names of up to 255 units (bytes on Linux, UTF-16 units on Windows).
+    constexpr std::size_t kLongestName = 255 - kTemporarySuffixLength;
     static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device random;
-    std::string name = ".quorltohtml-";
+    std::string suffix = holding == Holding::NewBytes ? ".new-" : ".old-";
     for (int i = 0; i < 8; ++i)
-        name += kLetters[random() % kLetters.size()];
-    return folder / name;
+        suffix += kLetters[random() % kLetters.size()];
+    suffix += ".tmp";
+    fs::path::string_type name = target.filename().native();
+    if (name.size() > kLongestName) {
+        std::size_t cut = kLongestName;
+        while (cut > 0 && continuesACharacter(name[cut]))
+            --cut;
+        name.resize(cut);
+    }
+    return folderOf(target) / (fs::path(name) += suffix);
 }
 
 }  // namespace fileio

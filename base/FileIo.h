@@ -81,4 +81,8 @@ bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 // Whether `path` names an existing ordinary file (through links).
 bool isOrdinaryFile(const std::filesystem::path& path);
 
+// What stands where a folder is wanted (through links, and on Windows at any length).
+enum class FolderState { Folder, Missing, NotAFolder };
+FolderState folderState(const std::filesystem::path& path);
+
 }  // namespace quorl

@@ -176,13 +176,13 @@ struct TemporaryFile {
     fs::path name;
 };
 
-// A new file with a name of its own in `folder`, created with `mode` less the umask, as
+// A new file with a name of its own beside `target`, created with `mode` less the umask, as
 // open() does: the process's umask is never read or changed. Gives errno on failure.
-std::variant<TemporaryFile, int> createTemporaryFile(const fs::path& folder, mode_t mode)
+std::variant<TemporaryFile, int> createTemporaryFile(const fs::path& target, mode_t mode)
 {
     int fd = -1;
     int error = 0;
-    std::optional<fs::path> name = fileio::createTemporaryFile(folder, [&](const fs::path& candidate) {
+    std::optional<fs::path> name = fileio::createTemporaryFile(target, [&](const fs::path& candidate) {
         fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         error = errno;
         return fd >= 0 ? fileio::Attempt::Made : error == EEXIST ? fileio::Attempt::NameTaken : fileio::Attempt::Failed;
@@ -233,7 +233,7 @@ Result<Written> replaceFile(const fs::path& target, std::string_view bytes, cons
 
     // A new file gets what open() gives (0666 less the umask); a replaced one its own mode,
     // set before any byte is written.
-    std::variant<TemporaryFile, int> created = createTemporaryFile(folder, existing ? *existing & 0777 : 0666);
+    std::variant<TemporaryFile, int> created = createTemporaryFile(target, existing ? *existing & 0777 : 0666);
     if (const int* error = std::get_if<int>(&created)) {
         const Error cannotCreate = errors::CannotCreate{folder, systemError(*error)};
         if (existing && folderRefusesNewFiles(*error))
@@ -336,6 +336,14 @@ bool isOrdinaryFile(const fs::path& path)
 {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+FolderState folderState(const fs::path& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0)
+        return S_ISDIR(info.st_mode) ? FolderState::Folder : FolderState::NotAFolder;
+    return errno == ENOENT ? FolderState::Missing : FolderState::NotAFolder;
 }
 
 }  // namespace quorl

@@ -28,18 +28,27 @@ std::optional<Error> appendWithin(std::string& content, std::string_view chunk, 
 // How an attempt to make a temporary file under a name went.
 enum class Attempt { Made, NameTaken, Failed };
 
-// A name for a temporary file in `folder`, of this program's own and not seen before.
-std::filesystem::path temporaryName(const std::filesystem::path& folder);
+// What a file beside the one being written holds while it is written: the new bytes, or (on
+// Windows, for the moment of the replace) the old file.
+enum class Holding { NewBytes, OldFile };
 
-// Makes a temporary file in `folder` with `create`, which is given a fresh name each time the
-// last one was taken. Gives the name it made, or nothing when `create` failed otherwise or no
-// name was free.
+// The longest that a temporary name adds to the name of the file it stands beside.
+inline constexpr std::size_t kTemporarySuffixLength = 17;  // ".new-a1B2c3D4.tmp"
+
+// A fresh name for a file beside `target` that holds what `holding` says, which tells whose it is
+// if a crash leaves it behind: "song.txt.new-a1B2c3D4.tmp", "song.txt.old-e5F6g7H8.tmp" (the
+// target's name shortened where the whole would be too long for a file name).
+std::filesystem::path temporaryName(const std::filesystem::path& target, Holding holding);
+
+// Makes a temporary file beside `target` with `create`, which is given a fresh name each time
+// the last one was taken. Gives the name it made, or nothing when `create` failed otherwise or
+// no name was free.
 template <class Create>
-std::optional<std::filesystem::path> createTemporaryFile(const std::filesystem::path& folder, Create&& create)
+std::optional<std::filesystem::path> createTemporaryFile(const std::filesystem::path& target, Create&& create)
 {
     constexpr int kAttempts = 100;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        std::filesystem::path name = temporaryName(folder);
+        std::filesystem::path name = temporaryName(target, Holding::NewBytes);
         switch (create(name)) {
         case Attempt::Made: return name;
         case Attempt::NameTaken: continue;

@@ -10,6 +10,8 @@
 #include <winioctl.h>
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -142,17 +144,38 @@ bool isHeldByAnotherProgram(DWORD error)
 }
 
 // Runs `call` until it succeeds, fails for another reason than a hold, or patience runs out.
-// Gives 0 on success, else the last error.
-template <class Call>
-DWORD retried(Patience& patience, Call&& call)
+// ERROR_ACCESS_DENIED is also what a lasting refusal gives (the user's rights, Controlled
+// Folder Access): when it comes twice in a row and `held()` finds no file held, it is reported
+// at once. Gives 0 on success, else the last error.
+template <class Call, class Held>
+DWORD retried(Patience& patience, Call&& call, Held&& held)
 {
+    DWORD last = 0;
     for (;;) {
         if (call())
             return 0;
         const DWORD error = ::GetLastError();
-        if (!isHeldByAnotherProgram(error) || !patience.waitMore())
+        if (!isHeldByAnotherProgram(error))
+            return error;
+        if (error == ERROR_ACCESS_DENIED && last == ERROR_ACCESS_DENIED && !held())
+            return error;
+        last = error;
+        if (!patience.waitMore())
             return error;
     }
+}
+
+template <class Call>
+DWORD retried(Patience& patience, Call&& call)
+{
+    return retried(patience, std::forward<Call>(call), [] { return true; });
+}
+
+// Whether ReplaceFileW refused for the file system's sake: some network and non-NTFS drives
+// cannot do what it does, where a plain move can.
+bool isReplaceUnsupported(DWORD error)
+{
+    return error == ERROR_INVALID_FUNCTION || error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_PARAMETER;
 }
 
 // A path in its plain form, for messages: without the \\?\ that long paths carry.
@@ -199,6 +222,34 @@ Result<Looked> lookAt(const fs::path& path, DWORD access)
     case FILE_TYPE_PIPE: return Looked{Target::Stream, 0};
     default: return Looked{Target::Other, 0};
     }
+}
+
+// The device that the last part of `path` names whatever its folder and extension ("nul.txt"
+// and "C:\\out\\con.html" are NUL and CON on Windows 10; Windows 11 keeps only the bare
+// names), when that is not the device's bare name alone or its \\.\ form.
+std::optional<std::string> reservedDeviceName(const fs::path& path)
+{
+    const std::wstring& whole = path.native();
+    if (whole.starts_with(LR"(\\.\)") || whole.starts_with(LR"(\\?\)"))
+        return std::nullopt;
+    const std::wstring name = path.filename().native();
+    std::wstring base = name.substr(0, name.find(L'.'));
+    while (!base.empty() && base.back() == L' ')
+        base.pop_back();
+    static constexpr std::wstring_view kDevices[] = {
+        L"CON",  L"PRN",  L"AUX",  L"NUL",  L"CONIN$", L"CONOUT$",   L"COM1",      L"COM2",      L"COM3",      L"COM4",
+        L"COM5", L"COM6", L"COM7", L"COM8", L"COM9",   L"COM\u00B9", L"COM\u00B2", L"COM\u00B3", L"LPT1",      L"LPT2",
+        L"LPT3", L"LPT4", L"LPT5", L"LPT6", L"LPT7",   L"LPT8",      L"LPT9",      L"LPT\u00B9", L"LPT\u00B2", L"LPT\u00B3",
+    };
+    for (const std::wstring_view device : kDevices) {
+        if (::CompareStringOrdinal(base.data(), static_cast<int>(base.size()), device.data(), static_cast<int>(device.size()), TRUE) !=
+            CSTR_EQUAL)
+            continue;
+        if (name == base && whole == name)
+            return std::nullopt;  // the device itself, as README promises
+        return utf8Name(fs::path(std::wstring(device)));
+    }
+    return std::nullopt;
 }
 
 // The layout of a symbolic link's reparse data (ntifs.h, which MinGW's headers leave out).
@@ -343,16 +394,24 @@ void keepAttributes(const fs::path& target, DWORD old)
         ::SetFileAttributesW(target.c_str(), wanted);
 }
 
+// How an existing file can be given its new bytes.
+enum class Way { Replace, InPlace };
+
 // Waits until no other program holds `target` in a way that keeps it from being replaced (open
-// without sharing its deletion), or until patience runs out: then it is in use.
-Status waitUntilReplaceable(const fs::path& target, Patience& patience)
+// without sharing its deletion), or until patience runs out: then it is in use. A file the user
+// may write but not delete is rewritten in place, as on other systems where the folder refuses.
+Result<Way> waitUntilReplaceable(const WindowsFileCalls& calls, const fs::path& target, Patience& patience)
 {
     for (;;) {
-        if (Handle probe = openFile(target, DELETE); probe.valid())
-            return Done{};
-        const DWORD error = ::GetLastError();
+        const DWORD error = calls.deleteAccess(target.c_str());
+        if (error == 0)
+            return Way::Replace;
+        if (error == ERROR_ACCESS_DENIED) {
+            const Handle writable = openFile(target, GENERIC_WRITE);
+            return writable.valid() ? Way::InPlace : Way::Replace;  // else the replace itself says what is wrong
+        }
         if (error != ERROR_SHARING_VIOLATION && error != ERROR_LOCK_VIOLATION)
-            return Done{};  // the replace itself will say what is wrong
+            return Way::Replace;
         if (!patience.waitMore())
             return failure<errors::CannotOpen>(error);
     }
@@ -370,12 +429,15 @@ public:
     Result<Written> write(std::string_view bytes, bool existing, DWORD attributes)
     {
         if (existing) {
-            if (Status free = waitUntilReplaceable(target_, patience_); !free)
-                return free.error();
+            const Result<Way> way = waitUntilReplaceable(calls_, target_, patience_);
+            if (!way)
+                return way.error();
+            if (way.value() == Way::InPlace)
+                return writeInPlace(target_, bytes, failure<errors::CannotReplace>(ERROR_ACCESS_DENIED));
         }
         Handle file;
         DWORD creationError = 0;
-        const std::optional<fs::path> created = fileio::createTemporaryFile(folder_, [&](const fs::path& name) {
+        const std::optional<fs::path> created = fileio::createTemporaryFile(target_, [&](const fs::path& name) {
             file = Handle(::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
             creationError = ::GetLastError();
             return file.valid()                         ? fileio::Attempt::Made
@@ -390,12 +452,14 @@ public:
         }
         temporary_ = *created;
 
+        // The new bytes are on disk before any name changes, so that a power cut after the
+        // replace cannot leave an empty file under the chart's name.
         if (Status written = writeAll(file.get(), bytes); !written)
             return failAndRemoveTemporary(written.error());
         if (!::FlushFileBuffers(file.get()) || !file.close())
             return failAndRemoveTemporary(failure<errors::CannotWriteToDisk>());
         if (!existing) {
-            if (const DWORD error = retried(patience_, [&] { return calls_.moveFile(temporary_.c_str(), target_.c_str()); }))
+            if (const DWORD error = move())
                 return failAndRemoveTemporary(failure<errors::CannotReplace>(error));
             return Written{};
         }
@@ -408,8 +472,9 @@ private:
     // file and the old one are accounted for.
     Result<Written> replace(DWORD attributes)
     {
-        const fs::path backup = fileio::temporaryName(folder_);
-        const DWORD error = retried(patience_, [&] { return calls_.replaceFile(target_.c_str(), temporary_.c_str(), backup.c_str()); });
+        const fs::path backup = fileio::temporaryName(target_, fileio::Holding::OldFile);
+        const DWORD error = retried(
+            patience_, [&] { return calls_.replaceFile(target_.c_str(), temporary_.c_str(), backup.c_str()); }, [&] { return held(); });
         if (error == 0) {
             keepAttributes(target_, attributes);
             removeQuietly(backup);
@@ -421,15 +486,39 @@ private:
             removeQuietly(backup);
             return Written{};
         }
-        if (isThere(target_))  // the old file is as it was, and the new one not needed
-            return failAndRemoveTemporary(failure<errors::CannotReplace>(error));
+        if (isThere(target_)) {
+            if (!isReplaceUnsupported(error))  // the old file is as it was, and the new one not needed
+                return failAndRemoveTemporary(failure<errors::CannotReplace>(error));
+            // A drive that cannot replace: the new file is moved over the old one instead.
+            if (const DWORD moveError = move())
+                return failAndRemoveTemporary(failure<errors::CannotReplace>(moveError));
+            keepAttributes(target_, attributes);
+            return Written{};
+        }
         // The old file left its name, and the new one did not take it: it is moved there now.
-        const DWORD moveError = retried(patience_, [&] { return calls_.moveFile(temporary_.c_str(), target_.c_str()); });
-        if (moveError == 0) {
+        if (move() == 0) {
             removeQuietly(backup);
             return Written{};
         }
         return errors::ReplaceUnfinished{plainForm(temporary_), isThere(backup) ? plainForm(backup) : fs::path(), systemError(error)};
+    }
+
+    // Gives the new file the target's name, replacing what is there. 0, or the error.
+    DWORD move()
+    {
+        return retried(
+            patience_, [&] { return calls_.moveFile(temporary_.c_str(), target_.c_str()); }, [&] { return held(); });
+    }
+
+    // Whether another program holds the target or the new file so that neither may go now.
+    bool held() const
+    {
+        for (const fs::path* path : {&target_, &temporary_}) {
+            const DWORD error = calls_.deleteAccess(path->c_str());
+            if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION)
+                return true;
+        }
+        return false;
     }
 
     Error failAndRemoveTemporary(Error error)
@@ -465,14 +554,18 @@ const WindowsFileCalls& systemFileCalls()
         },
         [](const wchar_t* from, const wchar_t* to) { return ::MoveFileExW(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH); },
         [](const wchar_t* path) { return ::DeleteFileW(path); },
+        [](const wchar_t* path) {
+            const Handle file = openFile(path, DELETE);
+            return file.valid() ? DWORD{0} : ::GetLastError();
+        },
     };
     return calls;
 }
 
 fs::path systemPath(const fs::path& path)
 {
-    // Room for the longest name written beside a file: a backslash and a temporary name.
-    constexpr std::size_t kLongestPlainPath = MAX_PATH - 1 - 1 - 21;
+    // Room for the longest name written beside a file: its temporary name.
+    constexpr std::size_t kLongestPlainPath = MAX_PATH - 1 - kTemporarySuffixLength;
     const std::wstring& given = path.native();
     if (given.starts_with(LR"(\\?\)") || given.starts_with(LR"(\\.\)"))
         return path;
@@ -495,6 +588,8 @@ Result<Written> writeWholeFile(const fs::path& given, std::string_view bytes, co
 {
     if (std::optional<Error> bad = badFileName(given))
         return *bad;
+    if (const std::optional<std::string> device = reservedDeviceName(given))
+        return errors::ReservedDeviceName{*device};
     const fs::path path = systemPath(given);
     // A symbolic link is written through: the bytes go to the file it leads to, which is made
     // when there is none yet, and the link stays a link.
@@ -522,6 +617,8 @@ Result<std::string> readWholeFile(const fs::path& given, Readable readable, std:
 {
     if (std::optional<Error> bad = fileio::badFileName(given))
         return *bad;
+    if (const std::optional<std::string> device = reservedDeviceName(given))
+        return errors::ReservedDeviceName{*device};
     const fs::path path = fileio::systemPath(given);
     const Result<Looked> looked = lookAt(path, GENERIC_READ);
     if (!looked)
@@ -559,16 +656,52 @@ Result<Written> writeWholeFile(const fs::path& path, std::string_view bytes)
     return fileio::writeWholeFile(path, bytes, fileio::systemFileCalls());
 }
 
+namespace {
+
+// What tells a file from every other: its volume and its 128-bit file id (ReFS gives 64-bit
+// indexes that are not unique), or the 64-bit index where the file system has no 128-bit id.
+struct FileIdentity {
+    ULONGLONG volume = 0;
+    FILE_ID_128 id{};
+    bool operator==(const FileIdentity& other) const
+    {
+        return volume == other.volume && std::equal(std::begin(id.Identifier), std::end(id.Identifier), std::begin(other.id.Identifier));
+    }
+};
+
+std::optional<FileIdentity> identityOf(const fs::path& path)
+{
+    const Handle file = openFile(fileio::systemPath(path), 0, FILE_FLAG_BACKUP_SEMANTICS);
+    if (!file.valid())
+        return std::nullopt;
+    FILE_ID_INFO info{};
+    if (::GetFileInformationByHandleEx(file.get(), FileIdInfo, &info, sizeof info))
+        return FileIdentity{info.VolumeSerialNumber, info.FileId};
+    BY_HANDLE_FILE_INFORMATION old{};
+    if (!::GetFileInformationByHandle(file.get(), &old))
+        return std::nullopt;
+    FileIdentity identity{old.dwVolumeSerialNumber, {}};
+    const ULONGLONG index = (static_cast<ULONGLONG>(old.nFileIndexHigh) << 32) | old.nFileIndexLow;
+    std::memcpy(identity.id.Identifier, &index, sizeof index);
+    return identity;
+}
+
+}  // namespace
+
 bool sameFile(const fs::path& a, const fs::path& b)
 {
-    const auto identity = [](const fs::path& path, BY_HANDLE_FILE_INFORMATION& info) {
-        const Handle file = openFile(fileio::systemPath(path), 0, FILE_FLAG_BACKUP_SEMANTICS);
-        return file.valid() && ::GetFileInformationByHandle(file.get(), &info);
-    };
-    BY_HANDLE_FILE_INFORMATION first{};
-    BY_HANDLE_FILE_INFORMATION second{};
-    return identity(a, first) && identity(b, second) && first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
-           first.nFileIndexHigh == second.nFileIndexHigh && first.nFileIndexLow == second.nFileIndexLow;
+    const std::optional<FileIdentity> first = identityOf(a);
+    const std::optional<FileIdentity> second = first ? identityOf(b) : std::nullopt;
+    return first && second && *first == *second;
+}
+
+FolderState folderState(const fs::path& path)
+{
+    const DWORD attributes = ::GetFileAttributesW(fileio::systemPath(path).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES)
+        return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? FolderState::Folder : FolderState::NotAFolder;
+    const DWORD error = ::GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FolderState::Missing : FolderState::NotAFolder;
 }
 
 bool isOrdinaryFile(const fs::path& path)

@@ -21,6 +21,10 @@ struct WindowsFileCalls {
     // MoveFileExW(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH).
     std::function<BOOL(const wchar_t* from, const wchar_t* to)> moveFile;
     std::function<BOOL(const wchar_t* path)> deleteFile;
+    // Whether the file may be deleted now, as a replace deletes it: 0, or why not
+    // (ERROR_SHARING_VIOLATION while another program holds it, ERROR_ACCESS_DENIED where the
+    // user may not delete it).
+    std::function<DWORD(const wchar_t* path)> deleteAccess;
     // How long another program's hold on a file is waited out before a write gives up.
     std::chrono::milliseconds patience{2000};
 };

@@ -34,6 +34,7 @@ public:
         return words_.translate("CommandText", "standard input (-) has no name to give a file in the folder");
     }
     std::string notAFolder() const { return words_.translate("CommandText", "this is not a folder"); }
+    std::string noSuchFolder() const { return words_.translate("CommandText", "no such folder"); }
     std::string standardInput() const { return words_.translate("CommandText", "(standard input)"); }
     std::string standardOutputFailed() const { return words_.translate("CommandText", "cannot write to standard output"); }
     std::string warning(const std::string& message) const { return say(words_.translate("CommandText", "warning: %1"), message); }
@@ -220,9 +221,9 @@ int runConverter(const ConverterCommand& command, std::span<const std::string> a
             return usage(text.standardInputIntoAFolder());
     }
     const fs::path folder = pathFromUtf8(*parsed.outputFolder);
-    std::error_code ignored;
-    if (!fs::is_directory(folder, ignored)) {
-        streams.err << command.program << ": " << *parsed.outputFolder << ": " << text.notAFolder() << '\n';
+    if (const FolderState state = folderState(folder); state != FolderState::Folder) {
+        streams.err << command.program << ": " << *parsed.outputFolder << ": "
+                    << (state == FolderState::Missing ? text.noSuchFolder() : text.notAFolder()) << '\n';
         return kExitFailure;
     }
     int status = kExitDone;

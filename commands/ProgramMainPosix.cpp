@@ -6,8 +6,8 @@
 
 #include <cstdlib>
 #include <iostream>
-#include <streambuf>
 
+#include "LineBuffer.h"
 #include "ProgramPlatform.h"
 #include "base/Iconv.h"
 #include "base/Utf8.h"
@@ -49,7 +49,7 @@ bool isUtf8(const std::string& codeset)
 // Messages in UTF-8 written in another character set, line by line. Bytes that are no UTF-8
 // (a file name in the locale's own encoding, which came in as it stands) pass as they are; a
 // character the character set lacks shows as "?".
-class LocaleTextBuffer : public std::streambuf {
+class LocaleTextBuffer : public LineBuffer {
 public:
     LocaleTextBuffer(std::ostream& target, const std::string& codeset) : target_(target), convert_(codeset.c_str(), "UTF-8") {}
     ~LocaleTextBuffer() override { sync(); }
@@ -57,20 +57,10 @@ public:
     LocaleTextBuffer& operator=(const LocaleTextBuffer&) = delete;
 
 protected:
-    int_type overflow(int_type c) override
-    {
-        if (traits_type::eq_int_type(c, traits_type::eof()))
-            return traits_type::not_eof(c);
-        pending_ += traits_type::to_char_type(c);
-        if (c == '\n')
-            sync();
-        return c;
-    }
-
-    int sync() override
+    bool writeOut(std::string& pending) override
     {
         std::string out;
-        std::string_view rest = pending_;
+        std::string_view rest = pending;
         while (!rest.empty()) {
             const utf8::Decoded character = utf8::decodeFirst(rest);
             const std::string_view bytes = rest.substr(0, character.length);
@@ -84,15 +74,14 @@ protected:
             }
             rest.remove_prefix(character.length);
         }
-        pending_.clear();
+        pending.clear();
         target_ << out << std::flush;
-        return target_ ? 0 : -1;
+        return static_cast<bool>(target_);
     }
 
 private:
     std::ostream& target_;
     Iconv convert_;
-    std::string pending_;
 };
 
 }  // namespace

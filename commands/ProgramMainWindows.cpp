@@ -6,28 +6,45 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstring>
 #include <iostream>
-#include <streambuf>
 
+#include "LineBuffer.h"
+#include "MessageBytes.h"
 #include "ProgramPlatform.h"
 #include "WindowsCommandLine.h"
 #include "base/FileIo.h"
+#include "base/WindowsFileCalls.h"
 
 namespace quorl {
 namespace {
 
+// `text` in upper case as file names compare, so that a pattern and a name match in any script.
+std::wstring upperCase(const std::wstring& text)
+{
+    if (text.empty())
+        return text;
+    std::wstring upper(text.size(), L'\0');
+    const int length = ::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, text.data(), static_cast<int>(text.size()), upper.data(),
+                                       static_cast<int>(upper.size()), nullptr, nullptr, 0);
+    return length == static_cast<int>(text.size()) ? upper : text;
+}
+
 // The files a pattern with * or ? stands for, sorted, as a shell elsewhere gives them: the
-// command prompt leaves that to the program. A pattern that matches nothing stays as it is.
+// command prompt leaves that to the program. Only names that match by their long name (the
+// search also matches short 8.3 names), and no hidden or system files, as `dir` lists them. A
+// pattern that matches nothing stays as it is.
 std::vector<std::wstring> expandWildcards(const std::wstring& pattern)
 {
     const std::wstring folder(windows::patternFolder(pattern));
+    const std::wstring upperPattern = upperCase(pattern);
+    constexpr DWORD kNotListed = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
     std::vector<std::wstring> matches;
     WIN32_FIND_DATAW found{};
-    const HANDLE search = ::FindFirstFileW(pattern.c_str(), &found);
+    // A folder too deep for the plain form is searched in its \\?\ form.
+    const HANDLE search = ::FindFirstFileW(fileio::systemPath(pattern).c_str(), &found);
     if (search != INVALID_HANDLE_VALUE) {
         do {
-            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            if (!(found.dwFileAttributes & kNotListed) && windows::matchesWildcard(upperCase(found.cFileName), upperPattern))
                 matches.push_back(folder + found.cFileName);
         } while (::FindNextFileW(search, &found));
         ::FindClose(search);
@@ -55,45 +72,28 @@ std::size_t wholeCharacters(std::string_view text)
 }
 
 // The words a command says (its messages, --help): to a console as wide text, which shows
-// every character whatever the console's code page; anywhere else, a file or a pipe, as their
-// UTF-8 bytes. Written out line by line.
-class MessageBuffer : public std::streambuf {
+// every character whatever the console's code page; to a file or a pipe in the code page of
+// the console the command runs in, which is what PowerShell and `more` decode them with, and
+// as UTF-8 with no console at all.
+class MessageBuffer : public LineBuffer {
 public:
     explicit MessageBuffer(DWORD standardHandle) : handle_(::GetStdHandle(standardHandle))
     {
         DWORD mode = 0;
         console_ = handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE && ::GetConsoleMode(handle_, &mode);
+        codePage_ = console_ ? 0 : ::GetConsoleOutputCP();  // 0 without a console
     }
     ~MessageBuffer() override { sync(); }
     MessageBuffer(const MessageBuffer&) = delete;
     MessageBuffer& operator=(const MessageBuffer&) = delete;
 
 protected:
-    int_type overflow(int_type c) override
+    bool writeOut(std::string& pending) override
     {
-        if (traits_type::eq_int_type(c, traits_type::eof()))
-            return traits_type::not_eof(c);
-        pending_ += traits_type::to_char_type(c);
-        if (c == '\n')
-            sync();
-        return c;
-    }
-
-    std::streamsize xsputn(const char* text, std::streamsize count) override
-    {
-        pending_.append(text, static_cast<std::size_t>(count));
-        if (std::memchr(text, '\n', static_cast<std::size_t>(count)))
-            sync();
-        return count;
-    }
-
-    int sync() override
-    {
-        const std::size_t whole = console_ ? wholeCharacters(pending_) : pending_.size();
-        const bool written = console_ ? writeToConsole(std::string_view(pending_).substr(0, whole))
-                                      : writeBytes(std::string_view(pending_).substr(0, whole));
-        pending_.erase(0, whole);
-        return written ? 0 : -1;
+        const std::string_view whole = std::string_view(pending).substr(0, wholeCharacters(pending));
+        const bool written = console_ ? writeToConsole(whole) : writeBytes(windows::messageBytes(whole, codePage_));
+        pending.erase(0, whole.size());
+        return written;
     }
 
 private:
@@ -125,7 +125,7 @@ private:
 
     HANDLE handle_;
     bool console_ = false;
-    std::string pending_;
+    UINT codePage_ = 0;
 };
 
 }  // namespace
@@ -143,7 +143,8 @@ std::vector<std::string> commandLineArguments(int, char**)
     return arguments;
 }
 
-// A console shows every language as wide text, and a file takes UTF-8.
+// A console shows every language as wide text; a file or pipe takes the console's code page,
+// with "?" for what it cannot hold.
 std::string shownLanguage(const std::string& language)
 {
     return language;

@@ -13,6 +13,39 @@ bool isWildcard(wchar_t c)
     return c == L'*' || c == L'?';
 }
 
+wchar_t foldedAscii(wchar_t c)
+{
+    return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c;
+}
+
+// * and ? as they stand, nothing else special.
+bool matchesExactly(std::wstring_view name, std::wstring_view pattern)
+{
+    // The last * seen and the place in the name it has taken up to: on a mismatch it takes one
+    // more character.
+    std::size_t star = std::wstring_view::npos;
+    std::size_t starName = 0;
+    std::size_t n = 0;
+    std::size_t p = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == L'*') {
+            star = p++;
+            starName = n;
+        } else if (p < pattern.size() && (pattern[p] == L'?' || foldedAscii(pattern[p]) == foldedAscii(name[n]))) {
+            ++p;
+            ++n;
+        } else if (star != std::wstring_view::npos) {
+            p = star + 1;
+            n = ++starName;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == L'*')
+        ++p;
+    return p == pattern.size();
+}
+
 }  // namespace
 
 std::vector<CommandLineArgument> splitCommandLine(std::wstring_view line)
@@ -80,6 +113,19 @@ std::wstring_view patternFolder(std::wstring_view pattern)
     if (pattern.size() >= 2 && pattern[1] == L':')
         return pattern.substr(0, 2);
     return {};
+}
+
+bool matchesWildcard(std::wstring_view name, std::wstring_view pattern)
+{
+    pattern = pattern.substr(patternFolder(pattern).size());
+    if (matchesExactly(name, pattern))
+        return true;
+    const bool noExtension = name.find(L'.') == std::wstring_view::npos;
+    if (noExtension && pattern.ends_with(L".*"))
+        return matchesExactly(name, pattern.substr(0, pattern.size() - 2));
+    if (noExtension && pattern.ends_with(L"."))
+        return matchesExactly(name, pattern.substr(0, pattern.size() - 1));
+    return false;
 }
 
 }  // namespace quorl::windows

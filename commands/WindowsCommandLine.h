@@ -22,4 +22,12 @@ std::vector<CommandLineArgument> splitCommandLine(std::wstring_view commandLine)
 // its last \ or /, or its drive ("D:" of "D:*.txt", which searches that drive's current folder).
 std::wstring_view patternFolder(std::wstring_view pattern);
 
+// Whether the file name `name` (without its folder) is one that the last part of a wildcard
+// `pattern` asks for, compared by the long name alone: * any run of characters, ? any one,
+// letters of either case (the caller folds other scripts' case). As the command prompt does, a
+// pattern's trailing ".*" also takes a name without an extension, and a trailing "." only such
+// a name. Windows' own search also tries each file's short 8.3 name, so that "*.htm" finds
+// "x.html": its finds are matched again with this.
+bool matchesWildcard(std::wstring_view name, std::wstring_view pattern);
+
 }  // namespace quorl::windows

@@ -10,11 +10,34 @@
 #include <QDir>
 #include <QWidget>
 
+#include <string>
 #include <vector>
 
 #include "QtPlatformDialogs.h"
 
 namespace {
+
+// The process's current folder, as it was when this was made, put back when it goes: the Open
+// dialog moves it to the chosen file's folder whatever its flags say (OFN_NOCHANGEDIR works for
+// Save only), and a program whose current folder lies on a USB stick holds the stick.
+class CurrentFolderKept {
+public:
+    CurrentFolderKept()
+    {
+        folder_.resize(::GetCurrentDirectoryW(0, nullptr));
+        folder_.resize(::GetCurrentDirectoryW(static_cast<DWORD>(folder_.size()), folder_.data()));
+    }
+    ~CurrentFolderKept()
+    {
+        if (!folder_.empty())
+            ::SetCurrentDirectoryW(folder_.c_str());
+    }
+    CurrentFolderKept(const CurrentFolderKept&) = delete;
+    CurrentFolderKept& operator=(const CurrentFolderKept&) = delete;
+
+private:
+    std::wstring folder_;
+};
 
 // "description|pattern|description|pattern" as the dialog takes it: each part ended by a zero,
 // the list by one more.
@@ -47,11 +70,13 @@ std::optional<QString> QtPlatformDialogs::chooseFile(QWidget* parent, FileDialog
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = file.data();
     dialog.nMaxFile = static_cast<DWORD>(file.size());
-    // OFN_NOCHANGEDIR: the program's working folder stays as it was. No OFN_OVERWRITEPROMPT:
-    // the user chose the file, and it is replaced without a second question.
+    // OFN_NOCHANGEDIR: the program's working folder stays as it was (for Open, CurrentFolderKept
+    // sees to that). No OFN_OVERWRITEPROMPT: the user chose the file, and it is replaced without
+    // a second question.
     dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST;
     if (kind == FileDialogKind::Open)
         dialog.Flags |= OFN_FILEMUSTEXIST;
+    const CurrentFolderKept currentFolder;
     const bool chosen = kind == FileDialogKind::Open ? ::GetOpenFileNameW(&dialog) : ::GetSaveFileNameW(&dialog);
     if (!chosen)
         return std::nullopt;  // cancelled, or a name the dialog could not take

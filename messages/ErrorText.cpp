@@ -83,6 +83,10 @@ struct Describe {
     {
         return words.translate("ErrorText", "the file name holds a character that file names cannot hold");
     }
+    std::string operator()(const errors::ReservedDeviceName& e) const
+    {
+        return format(words.translate("ErrorText", "Windows keeps the name %1 for a device: choose another file name"), {e.device});
+    }
     std::string operator()(const errors::NotAnOrdinaryFile& e) const { return fileKind(e.kind, words); }
     std::string operator()(const errors::FileTooLarge& e) const
     {

@@ -28,6 +28,10 @@
         <translation>フォルダーではない</translation>
     </message>
     <message>
+        <source>no such folder</source>
+        <translation>フォルダーが見つからない</translation>
+    </message>
+    <message>
         <source>(standard input)</source>
         <translation>（標準入力）</translation>
     </message>
@@ -178,6 +182,10 @@ Exit status:
     <message>
         <source>the file name holds a character that file names cannot hold</source>
         <translation>ファイル名に使えない文字がある</translation>
+    </message>
+    <message>
+        <source>Windows keeps the name %1 for a device: choose another file name</source>
+        <translation>「%1」は Windows が装置に使う名前なので、ファイル名にできない</translation>
     </message>
     <message>
         <source>the file holds %1 bytes, more than the %2 (%3 MiB) this program reads</source>

@@ -162,6 +162,10 @@
         <translation>ファイル名に使えない文字が含まれています。</translation>
     </message>
     <message>
+        <source>Windows keeps the name %1 for a device: choose another file name</source>
+        <translation>「%1」は Windows が装置の名前に使っているため、ファイル名にできません。別の名前を指定してください。</translation>
+    </message>
+    <message>
         <source>the file holds %1 bytes, more than the %2 (%3 MiB) this program reads</source>
         <translation>ファイルのサイズが %L1 バイトあり、このプログラムが読み込める %L2 バイト（%3 MiB）を超えています。</translation>
     </message>

@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <sstream>
+#include <tuple>
 
 #include "WriteTarget.h"
+#include "base/FileIoShared.h"
+#include "base/Utf8.h"
 #include "chart/ChartFile.h"
 #include "support/ChartFixtures.h"
 #include "support/ErrorValues.h"
@@ -174,6 +177,43 @@ TEST(SameFile, KnowsAFileUnderAnyName)
     EXPECT_TRUE(sameFile(dir / "sub" / ".." / "a.txt", dir / "a.txt"));
     EXPECT_FALSE(sameFile(dir / "a.txt", dir / "b.txt")) << "the same bytes are not the same file";
     EXPECT_FALSE(sameFile(dir / "a.txt", dir / "missing.txt"));
+}
+
+// A file a crash leaves beside the chart says whose it is and what it holds, and is a name the
+// file system takes however long the chart's name is.
+TEST(TemporaryName, SaysWhoseItIsAndWhatItHolds)
+{
+    const fs::path folder = fs::path("charts");
+    const std::string longName = [] {
+        std::string name;
+        while (name.size() < 240)
+            name += "譜";
+        return name + ".txt";
+    }();
+    for (const auto& [target, holding, begins] :
+         {std::tuple{std::string("髙橋.txt"), fileio::Holding::NewBytes, std::string("髙橋.txt.new-")},
+          std::tuple{std::string("song.txt"), fileio::Holding::OldFile, std::string("song.txt.old-")},
+          std::tuple{longName, fileio::Holding::NewBytes, std::string("譜譜譜譜")}}) {
+        const fs::path name = fileio::temporaryName(folder / pathFromUtf8(target), holding);
+        const std::string shown = utf8Name(name.filename());
+
+        EXPECT_EQ(name.parent_path(), folder);
+        EXPECT_TRUE(shown.starts_with(begins)) << shown;
+        EXPECT_TRUE(shown.ends_with(".tmp")) << shown;
+        EXPECT_LE(name.filename().native().size(), 255u) << shown;
+        EXPECT_TRUE(utf8::isValid(shown) && pathFromUtf8(shown) == name.filename()) << "a character was cut in half: " << shown;
+    }
+    EXPECT_NE(fileio::temporaryName("a.txt", fileio::Holding::NewBytes), fileio::temporaryName("a.txt", fileio::Holding::NewBytes));
+}
+
+TEST(FolderState, TellsAFolderFromNothingAndFromAFile)
+{
+    TempDir dir;
+    writeBytes(dir / "file.txt", "a");
+
+    EXPECT_EQ(folderState(dir.path()), FolderState::Folder);
+    EXPECT_EQ(folderState(dir / "missing"), FolderState::Missing);
+    EXPECT_EQ(folderState(dir / "file.txt"), FolderState::NotAFolder);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using fileio::WindowsFileCalls;
 using testing::readBytes;
+using testing::sorted;
 using testing::TempDir;
 using testing::writeBytes;
 
@@ -122,20 +123,83 @@ TEST_F(FaultyReplace, TwoSharingViolationsAndThenSuccessSave)
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"chart.txt"});
 }
 
-// ERROR_UNABLE_TO_MOVE_REPLACEMENT as ReplaceFileW documents it without a backup: the old file
-// is gone, the new one still has its temporary name. It is given the target's name.
-TEST_F(FaultyReplace, AReplaceThatRemovedTheOldFileIsFinishedByAMove)
+// ERROR_UNABLE_TO_MOVE_REPLACEMENT as ReplaceFileW documents it with a backup name, which the
+// writer always gives: both files keep their names. The old file is as it was; the new one goes.
+TEST_F(FaultyReplace, AReplaceThatMovedNothingLeavesTheOldFile)
 {
-    calls.replaceFile = [&](const wchar_t* replaced, const wchar_t*, const wchar_t*) {
-        ::DeleteFileW(replaced);
-        return failWith(ERROR_UNABLE_TO_MOVE_REPLACEMENT);
+    calls.replaceFile = [&](const wchar_t*, const wchar_t*, const wchar_t*) { return failWith(ERROR_UNABLE_TO_MOVE_REPLACEMENT); };
+
+    const Result<Written> written = write();
+
+    ASSERT_FALSE(written);
+    EXPECT_TRUE(written.error().is<errors::CannotReplace>()) << ::testing::PrintToString(written.error());
+    EXPECT_EQ(readBytes(dir / "chart.txt"), kOldContent);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"chart.txt"});
+}
+
+// Some network and non-NTFS drives cannot replace at all: the new file is moved over the old
+// one instead, and the chart keeps its hidden attribute all the same.
+TEST_F(FaultyReplace, ADriveThatCannotReplaceIsWrittenByAMove)
+{
+    ASSERT_TRUE(::SetFileAttributesW((dir / "chart.txt").c_str(), FILE_ATTRIBUTE_HIDDEN));
+    for (const DWORD refusal : {ERROR_INVALID_FUNCTION, ERROR_NOT_SUPPORTED, ERROR_INVALID_PARAMETER}) {
+        calls.replaceFile = [&](const wchar_t*, const wchar_t*, const wchar_t*) { return failWith(refusal); };
+
+        const Result<Written> written = write();
+
+        EXPECT_TRUE(written) << refusal << ": " << ::testing::PrintToString(written.error());
+        EXPECT_EQ(readBytes(dir / "chart.txt"), kNewContent) << refusal;
+        EXPECT_EQ(dir.entries(), std::vector<std::string>{"chart.txt"}) << refusal;
+        EXPECT_TRUE(::GetFileAttributesW((dir / "chart.txt").c_str()) & FILE_ATTRIBUTE_HIDDEN) << refusal;
+        writeBytes(dir / "chart.txt", kOldContent);
+    }
+}
+
+// A file the user may write but not delete (its folder's or its own rights) cannot be replaced:
+// it is rewritten where it stands, as where a folder allows no new files.
+TEST_F(FaultyReplace, AFileThatMayBeWrittenButNotDeletedIsWrittenInPlace)
+{
+    int replaces = 0;
+    calls.deleteAccess = [&](const wchar_t* path) -> DWORD {
+        return fs::path(path).filename() == "chart.txt" ? ERROR_ACCESS_DENIED : system.deleteAccess(path);
+    };
+    calls.replaceFile = [&](const wchar_t* replaced, const wchar_t* replacement, const wchar_t* backup) {
+        ++replaces;
+        return system.replaceFile(replaced, replacement, backup);
     };
 
     const Result<Written> written = write();
 
-    EXPECT_TRUE(written);
+    EXPECT_TRUE(written) << ::testing::PrintToString(written.error());
+    EXPECT_EQ(replaces, 0);
     EXPECT_EQ(readBytes(dir / "chart.txt"), kNewContent);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"chart.txt"});
+}
+
+// What cannot pass by waiting is reported at once: a read-only file before any replace, and a
+// refusal that comes again for the same reason while nothing holds the files.
+TEST_F(FaultyReplace, ARefusalThatWaitingCannotMendIsReportedAtOnce)
+{
+    int replaces = 0;
+    calls.patience = std::chrono::milliseconds(60000);  // long enough that a wait would show
+    calls.replaceFile = [&](const wchar_t*, const wchar_t*, const wchar_t*) {
+        ++replaces;
+        return failWith(ERROR_ACCESS_DENIED);
+    };
+
+    const Result<Written> denied = write();
+    EXPECT_EQ(replaces, 2) << "tried once more, then gave up";
+    ASSERT_FALSE(denied);
+    EXPECT_EQ(denied.error(), Error(errors::CannotReplace{reason(SystemReason::AccessDenied, ERROR_ACCESS_DENIED)}));
+    EXPECT_EQ(readBytes(dir / "chart.txt"), kOldContent);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"chart.txt"});
+
+    replaces = 0;
+    ASSERT_TRUE(::SetFileAttributesW((dir / "chart.txt").c_str(), FILE_ATTRIBUTE_READONLY));
+    const Result<Written> readOnly = write();
+    EXPECT_EQ(readOnly.error(), Error(errors::WriteProtected{}));
+    EXPECT_EQ(replaces, 0);
+    ::SetFileAttributesW((dir / "chart.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 // ERROR_UNABLE_TO_MOVE_REPLACEMENT_2: the old file sits under the backup name and the new one
@@ -238,17 +302,41 @@ TEST(WindowsFile, APathOf300CharactersSavesAndOpens)
     EXPECT_EQ(read.value(), kNewContent);
 }
 
-// NUL is a device in every folder, as /dev/null is elsewhere: written into, read as a stream,
-// and never replaced by a file.
+// NUL alone is the device, as /dev/null is elsewhere: written into, read as a stream, and
+// never replaced by a file.
 TEST(WindowsFile, TheNulDeviceIsWrittenIntoAndNotReadAsAFile)
 {
     TempDir dir;
-    const fs::path nul = dir / "NUL";
+    const fs::path before = fs::current_path();
+    fs::current_path(dir.path());
+    const Result<Written> written = writeWholeFile("NUL", kNewContent);
+    const Result<std::string> asFile = readWholeFile("nul");
+    const Result<std::string> asStream = readWholeFile("NUL", Readable::FilesAndStreams);
+    fs::current_path(before);
 
-    EXPECT_TRUE(writeWholeFile(nul, kNewContent));
-    EXPECT_EQ(readWholeFile(nul).error(), Error(errors::NotAnOrdinaryFile{FileKind::Device}));
-    EXPECT_EQ(readWholeFile(nul, Readable::FilesAndStreams).value(), "");
+    EXPECT_TRUE(written) << ::testing::PrintToString(written.error());
+    EXPECT_EQ(asFile.error(), Error(errors::NotAnOrdinaryFile{FileKind::Device}));
+    EXPECT_EQ(asStream.value(), "");
     EXPECT_TRUE(dir.entries().empty()) << "NUL was made a file";
+}
+
+// A device's name with an extension, or in a folder, is the device on Windows 10 and a file on
+// Windows 11: refused on both, before anything is written or read.
+TEST(WindowsFile, ADeviceNameWithAnExtensionOrAFolderIsRefused)
+{
+    TempDir dir;
+    fs::create_directory(dir / "sub");
+    const fs::path before = fs::current_path();
+    fs::current_path(dir.path());
+    for (const auto& [name, device] : {std::pair{fs::path(L"nul.html"), "NUL"}, std::pair{fs::path(LR"(sub\con.txt)"), "CON"},
+                                       std::pair{dir / "NUL", "NUL"}, std::pair{fs::path(L"Com1.tar.gz"), "COM1"},
+                                       std::pair{fs::path(L"lpt\u00B9 .txt"), "LPT\u00B9"}, std::pair{fs::path(L"aux."), "AUX"}}) {
+        EXPECT_EQ(writeWholeFile(name, kNewContent).error(), Error(errors::ReservedDeviceName{device})) << name;
+        EXPECT_EQ(readWholeFile(name).error(), Error(errors::ReservedDeviceName{device})) << name;
+    }
+    EXPECT_TRUE(writeWholeFile("nullish.txt", kNewContent)) << "a longer name is no device";
+    fs::current_path(before);
+    EXPECT_EQ(sorted(dir.entries()), (std::vector<std::string>{"nullish.txt", "sub"}));
 }
 
 // CON opens only for reading (the keyboard) or for writing (the screen): it is written into,

@@ -1,6 +1,8 @@
 // The command line that quorl2html and html2quorl share, and the form of their messages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/ProgramVersion.h"
 #include "commands/CommandRun.h"
 #include "commands/Html2Quorl.h"
@@ -164,6 +166,52 @@ INSTANTIATE_TEST_SUITE_P(
                                   "C<BR>\x83\x70\x81\x5B\x83\x67\x81\x46P<BR><BR>\r\n",
                                   ":2: the page ends where it should have the chart's table after the info block"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct FolderCase {
+    const char* name;
+    Command command;
+    const char* language;
+    bool folderIsAFile;  // otherwise nothing stands at the folder's name
+    std::string message;
+    friend void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class OutputFolder : public ::testing::TestWithParam<FolderCase> {};
+
+// -d names a folder that is not there, or a file: the command says which, converts nothing,
+// and makes no folder.
+TEST_P(OutputFolder, ThatIsNotThereOrIsAFileIsNamedForWhatItIs)
+{
+    TempDir dir;
+    writeBytes(dir / "in", "S\r\nC\r\nP\r\n 0 \r\n");
+    if (GetParam().folderIsAFile)
+        writeBytes(dir / "out", "a file\r\n");
+    const std::string program = GetParam().command == runQuorl2Html ? "quorl2html" : "html2quorl";
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+
+    const std::vector<std::string> arguments = {"-d", testing::utf8(dir / "out"), testing::utf8(dir / "in")};
+    const int status =
+        GetParam().command(arguments, messages::Words(messages::Register::Commands, GetParam().language), {in, out, out, err});
+
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(err.str(), program + ": " + testing::utf8(dir / "out") + ": " + GetParam().message + "\n");
+    const std::vector<std::string> left = GetParam().folderIsAFile ? std::vector<std::string>{"in", "out"} : std::vector<std::string>{"in"};
+    std::vector<std::string> entries = dir.entries();
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, OutputFolder,
+                         ::testing::Values(FolderCase{"Missing", runQuorl2Html, "en", false, "no such folder"},
+                                           FolderCase{"MissingForTheOther", runHtml2Quorl, "en", false, "no such folder"},
+                                           FolderCase{"MissingInJapanese", runQuorl2Html, "ja", false, "フォルダーが見つからない"},
+                                           FolderCase{"MissingForTheOtherInJapanese", runHtml2Quorl, "ja", false,
+                                                      "フォルダーが見つからない"},
+                                           FolderCase{"AFile", runHtml2Quorl, "en", true, "this is not a folder"},
+                                           FolderCase{"AFileInJapanese", runQuorl2Html, "ja", true, "フォルダーではない"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quorl

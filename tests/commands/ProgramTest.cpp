@@ -122,7 +122,7 @@ TEST(Quorl2HtmlKilled, LeavesTheOldPageOrTheWholeNewOne)
         oldKept += page == oldPage;
         newWritten += page == newPage;
         for (const std::string& name : dir.entries()) {
-            if (name.rfind(".quorltohtml-", 0) == 0) {
+            if (name.starts_with("page.html.new-") && name.ends_with(".tmp")) {
                 ++temporaryLeft;
                 fs::remove(dir / name);
             }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace quorl::windows {
 namespace {
 
@@ -57,6 +59,38 @@ TEST(PatternFolder, KeepsTheFolderOrTheDriveThatMatchesAreIn)
     EXPECT_EQ(patternFolder(L"D:*.txt"), L"D:");
     EXPECT_EQ(patternFolder(LR"(D:\*.txt)"), LR"(D:\)");
     EXPECT_EQ(patternFolder(L"*.txt"), L"");
+}
+
+struct MatchCase {
+    const wchar_t* name;
+    const wchar_t* pattern;
+    bool matches;
+};
+
+// Windows' search also matches a file's short 8.3 name ("X~1.HTM" for x.html), so its finds
+// are matched again by their long names, as the user typed the pattern.
+TEST(WildcardMatch, TakesOnlyWhatThePatternSaysOfTheLongName)
+{
+    for (const MatchCase& c : std::initializer_list<MatchCase>{
+             {L"y.htm", L"*.htm", true},
+             {L"x.html", L"*.htm", false},
+             {L"x.html", L"*.html", true},
+             {L"notes.txt.bak", L"*.txt", false},
+             {L"A1.TXT", LR"(charts\a*.txt)", true},
+             {L"a12.txt", L"a?.txt", false},
+             {L"a1.txt", L"a?.txt", true},
+             {L"a1.txt", L"D:a*.txt", true},
+             {L"ab", L"a*b*", true},
+             {L"aXbYc", L"a*b*c", true},
+             {L"aXbY", L"a*b*c", false},
+             {L"README", L"*.*", true},
+             {L"README", L"*.", true},
+             {L"read.me", L"*.", false},
+             {L"譜面1.txt", L"譜面*.txt", true},
+         }) {
+        EXPECT_EQ(matchesWildcard(c.name, c.pattern), c.matches)
+            << std::filesystem::path(c.name) << " " << std::filesystem::path(c.pattern);
+    }
 }
 
 }  // namespace
