@@ -141,8 +141,10 @@ TEST_F(FaultyReplace, AReplaceThatMovedNothingLeavesTheOldFile)
 // one instead, and the chart keeps its hidden attribute all the same.
 TEST_F(FaultyReplace, ADriveThatCannotReplaceIsWrittenByAMove)
 {
-    ASSERT_TRUE(::SetFileAttributesW((dir / "chart.txt").c_str(), FILE_ATTRIBUTE_HIDDEN));
     for (const DWORD refusal : {ERROR_INVALID_FUNCTION, ERROR_NOT_SUPPORTED, ERROR_INVALID_PARAMETER}) {
+        ::SetFileAttributesW((dir / "chart.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
+        writeBytes(dir / "chart.txt", kOldContent);
+        ASSERT_TRUE(::SetFileAttributesW((dir / "chart.txt").c_str(), FILE_ATTRIBUTE_HIDDEN));
         calls.replaceFile = [&](const wchar_t*, const wchar_t*, const wchar_t*) { return failWith(refusal); };
 
         const Result<Written> written = write();
@@ -151,7 +153,6 @@ TEST_F(FaultyReplace, ADriveThatCannotReplaceIsWrittenByAMove)
         EXPECT_EQ(readBytes(dir / "chart.txt"), kNewContent) << refusal;
         EXPECT_EQ(dir.entries(), std::vector<std::string>{"chart.txt"}) << refusal;
         EXPECT_TRUE(::GetFileAttributesW((dir / "chart.txt").c_str()) & FILE_ATTRIBUTE_HIDDEN) << refusal;
-        writeBytes(dir / "chart.txt", kOldContent);
     }
 }
 

@@ -26,10 +26,11 @@ fs::path currentFolder()
 }
 
 // Answers the first dialog that the thread `owner` shows with `file`, as typed into its name
-// box, and presses its default button; gives up after 30 seconds.
+// box, and presses its default button; gives up after 30 seconds. Before that it moves the
+// process's current folder to the file's, as Windows' Open dialog does and Wine's does not.
 class DialogAnswer {
 public:
-    DialogAnswer(DWORD owner, std::wstring file)
+    DialogAnswer(DWORD owner, fs::path file)
         : thread_([this, owner, file = std::move(file)] {
               const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
               while (!stop_ && std::chrono::steady_clock::now() < end) {
@@ -47,6 +48,7 @@ public:
                       reinterpret_cast<LPARAM>(&dialog));
                   // The name box: a combo box (cmb13) in Windows' dialog, an edit box (edt1) in others.
                   if (dialog && (::SetDlgItemTextW(dialog, 0x47C, file.c_str()) || ::SetDlgItemTextW(dialog, 0x480, file.c_str()))) {
+                      ::SetCurrentDirectoryW(file.parent_path().c_str());
                       ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
                       answered_ = true;
                       return;
@@ -71,6 +73,7 @@ private:
 
 // Open moves the process's current folder to the chosen file's (Windows ignores
 // OFN_NOCHANGEDIR there); the editor puts it back, so that it holds no folder it opened from.
+// Wine shows its dialog only on a display: CTest runs this on a virtual one.
 TEST(WindowsFileDialog, OpenLeavesTheCurrentFolderAsItWas)
 {
     TempDir start;
@@ -83,7 +86,7 @@ TEST(WindowsFileDialog, OpenLeavesTheCurrentFolderAsItWas)
     std::optional<QString> chosen;
     bool answered = false;
     {
-        const DialogAnswer answer(::GetCurrentThreadId(), chart.native());
+        const DialogAnswer answer(::GetCurrentThreadId(), chart);
         QtPlatformDialogs dialogs;
         chosen = dialogs.chooseFile(nullptr, PlatformDialogs::FileDialogKind::Open, QString(), "Chart files (*.txt)|*.txt");
         answered = answer.answered();
@@ -92,7 +95,7 @@ TEST(WindowsFileDialog, OpenLeavesTheCurrentFolderAsItWas)
     ::SetCurrentDirectoryW(before.c_str());
 
     if (!answered)
-        GTEST_SKIP() << "the dialog did not show (no display for Wine here)";
+        GTEST_SKIP() << "the dialog did not show (Wine has no display here)";
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(fs::path(chosen->toStdWString()), chart);
     EXPECT_EQ(after, start.path());
