@@ -10,7 +10,16 @@ std::string messageBytes(std::string_view message, unsigned codePage)
 {
     if (codePage == 0 || codePage == CP_UTF8 || message.empty())
         return std::string(message);
-    const std::wstring wide = pathFromUtf8(message).native();
+    // A character beyond the Basic Multilingual Plane is two UTF-16 units, which the conversion
+    // would give a "?" each: it is one character, and no console code page holds it.
+    const std::filesystem::path text = pathFromUtf8(message);
+    std::wstring wide;
+    for (const wchar_t unit : text.native()) {
+        if (unit >= 0xDC00 && unit <= 0xDFFF && !wide.empty() && wide.back() >= 0xD800 && wide.back() <= 0xDBFF)
+            wide.back() = L'?';
+        else
+            wide += unit;
+    }
     // No best fit: a character the code page lacks shows as "?", not as a look-alike that
     // means something else (¥ for \, say). Some code pages take no flags at all.
     DWORD flags = WC_NO_BEST_FIT_CHARS;
