@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -76,6 +77,8 @@ private:
 // Wine shows its dialog only on a display: CTest runs this on a virtual one.
 TEST(WindowsFileDialog, OpenLeavesTheCurrentFolderAsItWas)
 {
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "Wine shows no dialog without a display (CTest runs this on a virtual one)";
     TempDir start;
     TempDir elsewhere;
     const fs::path chart = elsewhere / "譜面.txt";
