@@ -43,15 +43,15 @@ std::optional<Error> appendWithin(std::string& content, std::string_view chunk, 
 
 namespace {
 
-// Whether `unit` continues a character begun before it: a UTF-8 continuation byte, or the low
-// half of a UTF-16 surrogate pair.
-bool continuesACharacter(char unit)
+// Whether `unit` of a file name continues a character begun before it: a UTF-8 continuation
+// byte (names of bytes), or the low half of a UTF-16 surrogate pair (names of UTF-16 units).
+template <class Unit>
+bool continuesACharacter(Unit unit)
 {
-    return (static_cast<unsigned char>(unit) & 0xC0) == 0x80;
-}
-bool continuesACharacter(wchar_t unit)
-{
-    return unit >= 0xDC00 && unit <= 0xDFFF;
+    if constexpr (sizeof(Unit) == 1)
+        return (static_cast<unsigned char>(unit) & 0xC0) == 0x80;
+    else
+        return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
 }  // namespace
