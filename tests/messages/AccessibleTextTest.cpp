@@ -117,31 +117,45 @@ std::vector<int> allRows()
     return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Changes, Announcement,
-    ::testing::Values(AnnouncementCase{"OnlyTheCursorMoved", {.cursorMoved = true}, 1, true, "", ""},
-                      AnnouncementCase{"AStepKey",
-                                       {.cursorMoved = true, .rewrittenRows = {0}},
-                                       1,
-                                       true,
-                                       "step 1 of measure 3: lane 1, step 2 of measure 3: empty",
-                                       "第 3 小節の第 1 ステップ: レーン 1、第 3 小節の第 2 ステップ: なし"},
-                      AnnouncementCase{"AClickOnTheCursorRow",
-                                       {.cursorMoved = true, .rewrittenRows = {5}},
-                                       5,
-                                       true,
-                                       "step 6 of measure 3: lane 2",
-                                       "第 3 小節の第 6 ステップ: レーン 2"},
-                      AnnouncementCase{"ThePageTurnedAndTheChartGrew",
-                                       {.pageTurned = true, .lengthChanged = true, .cursorMoved = true},
-                                       1,
-                                       true,
-                                       "Now: 3, Max: 5, step 2 of measure 3: empty",
-                                       "Now: 3、Max: 5、第 3 小節の第 2 ステップ: なし"},
-                      AnnouncementCase{"TheChartGrewWhileATextBoxHadTheFocus", {.lengthChanged = true}, 1, false, "Max: 5", "Max: 5"},
-                      AnnouncementCase{"AChartWasOpened", {.cursorMoved = true, .rewrittenRows = allRows()}, 0, true, "", ""},
-                      AnnouncementCase{"Nothing", {}, 0, true, "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+// GCC 12 at -O3 (MinGW's) takes the vectors of these temporaries for uninitialised, a false
+// alarm: clang and the sanitizers find nothing there.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+std::vector<AnnouncementCase> announcementCases()
+{
+    return {
+        {"OnlyTheCursorMoved", {.cursorMoved = true}, 1, true, "", ""},
+        {"AStepKey",
+         {.cursorMoved = true, .rewrittenRows = {0}},
+         1,
+         true,
+         "step 1 of measure 3: lane 1, step 2 of measure 3: empty",
+         "第 3 小節の第 1 ステップ: レーン 1、第 3 小節の第 2 ステップ: なし"},
+        {"AClickOnTheCursorRow",
+         {.cursorMoved = true, .rewrittenRows = {5}},
+         5,
+         true,
+         "step 6 of measure 3: lane 2",
+         "第 3 小節の第 6 ステップ: レーン 2"},
+        {"ThePageTurnedAndTheChartGrew",
+         {.pageTurned = true, .lengthChanged = true, .cursorMoved = true},
+         1,
+         true,
+         "Now: 3, Max: 5, step 2 of measure 3: empty",
+         "Now: 3、Max: 5、第 3 小節の第 2 ステップ: なし"},
+        {"TheChartGrewWhileATextBoxHadTheFocus", {.lengthChanged = true}, 1, false, "Max: 5", "Max: 5"},
+        {"AChartWasOpened", {.cursorMoved = true, .rewrittenRows = allRows()}, 0, true, "", ""},
+        {"Nothing", {}, 0, true, "", ""},
+    };
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+INSTANTIATE_TEST_SUITE_P(Changes, Announcement, ::testing::ValuesIn(announcementCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quorl::messages
