@@ -185,7 +185,7 @@ Exit status:
     </message>
     <message>
         <source>Windows keeps the name %1 for a device: choose another file name</source>
-        <translation>「%1」は Windows が装置に使う名前なので、ファイル名にできない</translation>
+        <translation>「%1」は Windows がデバイス名として予約しているため、ファイル名に使えない（別のファイル名を指定）</translation>
     </message>
     <message>
         <source>the file holds %1 bytes, more than the %2 (%3 MiB) this program reads</source>

@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>previous page</source>
-        <translation>前のページ</translation>
+        <translation>前の 2 小節を表示する</translation>
     </message>
     <message>
         <source>next page</source>
-        <translation>次のページ</translation>
+        <translation>次の 2 小節を表示する</translation>
     </message>
     <message>
         <source>shorten the chart by two measures</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Windows keeps the name %1 for a device: choose another file name</source>
-        <translation>「%1」は Windows が装置の名前に使っているため、ファイル名にできません。別の名前を指定してください。</translation>
+        <translation>「%1」は Windows がデバイス名として予約しているため、ファイル名に使えません。別のファイル名を指定してください。</translation>
     </message>
     <message>
         <source>the file holds %1 bytes, more than the %2 (%3 MiB) this program reads</source>

@@ -347,8 +347,8 @@ TEST_F(InJapanese, NamesTheRowsTheButtonsAndTheChangesInJapanese)
 {
     EXPECT_EQ(page()->text(QAccessible::Name), "譜面");
     EXPECT_EQ(rowName(0), "第 1 小節の第 1 ステップ: なし");
-    EXPECT_EQ(accessible("cmdBack")->text(QAccessible::Name), "前のページ");
-    EXPECT_EQ(accessible("cmdNext")->text(QAccessible::Name), "次のページ");
+    EXPECT_EQ(accessible("cmdBack")->text(QAccessible::Name), "前の 2 小節を表示する");
+    EXPECT_EQ(accessible("cmdNext")->text(QAccessible::Name), "次の 2 小節を表示する");
     EXPECT_EQ(accessible("cmdBackM")->text(QAccessible::Name), "譜面を 2 小節短くする");
     EXPECT_EQ(accessible("cmdNextM")->text(QAccessible::Name), "譜面を 2 小節長くする");
     EXPECT_EQ(accessible("txtChara")->text(QAccessible::Name), "Charactor:") << "captions stay in every language";

@@ -64,8 +64,8 @@ TEST(PageWords, NameThePageAndTheSmallButtonsByWhatTheyDo)
     EXPECT_EQ(pageName(english), "chart");
     EXPECT_EQ(pageName(japanese), "譜面");
     const std::vector<std::tuple<PageButton, std::string, std::string>> buttons = {
-        {PageButton::PreviousPage, "previous page", "前のページ"},
-        {PageButton::NextPage, "next page", "次のページ"},
+        {PageButton::PreviousPage, "previous page", "前の 2 小節を表示する"},
+        {PageButton::NextPage, "next page", "次の 2 小節を表示する"},
         {PageButton::ShortenChart, "shorten the chart by two measures", "譜面を 2 小節短くする"},
         {PageButton::LengthenChart, "lengthen the chart by two measures", "譜面を 2 小節長くする"},
     };
