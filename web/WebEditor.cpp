@@ -6,7 +6,8 @@
 //
 // Every function the page calls is marked EMSCRIPTEN_KEEPALIVE, which exports it: the build
 // lists no names. The numbers and texts the page needs besides (the bits of what changed, the
-// file commands, the dialogs' filters, the page's layout) come from quorl_interface, by name.
+// file commands, the dialogs' filters, the page's layout, the pictures' sizes) come from
+// quorl_interface, by name.
 // Texts go in as UTF-8 bytes with their length, so that any text crosses whole (U+0000
 // included); what a call gives back is a list of byte strings, the result's parts, read
 // through quorl_result_part_data and quorl_result_part_size and valid until the next call.
@@ -29,6 +30,7 @@
 #include "messages/Format.h"
 #include "messages/Language.h"
 #include "messages/WindowText.h"
+#include "pic/TileArt.h"
 
 namespace {
 
@@ -133,6 +135,20 @@ std::string layoutJson()
            ",\"markerColour\":" + json(std::string_view(colour)) + "}";
 }
 
+// `raster` as the RGBA bytes of an ImageData, top row first.
+std::string rgba(const pic::Raster& raster)
+{
+    std::string bytes;
+    bytes.reserve(raster.pixels.size() * 4);
+    for (const std::uint32_t rgb : raster.pixels) {
+        bytes += static_cast<char>((rgb >> 16) & 0xFF);
+        bytes += static_cast<char>((rgb >> 8) & 0xFF);
+        bytes += static_cast<char>(rgb & 0xFF);
+        bytes += static_cast<char>(0xFF);
+    }
+    return bytes;
+}
+
 // The file command the page names by the number quorl_interface gave it, or nothing.
 std::optional<messages::FileCommand> fileCommand(int number)
 {
@@ -148,7 +164,8 @@ std::optional<messages::FileCommand> fileCommand(int number)
 extern "C" {
 
 // What the page takes from the core by name, as a JSON object: "changed" (the bits a rule's
-// answer holds), "fileCommands", "filters" (the dialogs' filter lists) and "layout".
+// answer holds), "fileCommands", "filters" (the dialogs' filter lists), "layout" and
+// "pictures" (the sizes of quorl_draw_pictures' tiles and bar).
 EMSCRIPTEN_KEEPALIVE const char* quorl_interface()
 {
     using messages::FileCommand;
@@ -157,7 +174,9 @@ EMSCRIPTEN_KEEPALIVE const char* quorl_interface()
         "},\"fileCommands\":{\"open\":" + json(static_cast<int>(FileCommand::Open)) +
         ",\"save\":" + json(static_cast<int>(FileCommand::Save)) + ",\"export\":" + json(static_cast<int>(FileCommand::Export)) +
         "},\"filters\":{\"textFile\":" + json(messages::kTextFileFilter) + ",\"htmlFile\":" + json(messages::kHtmlFileFilter) +
-        "},\"layout\":" + layoutJson() + "}";
+        "},\"layout\":" + layoutJson() + ",\"pictures\":{\"tileWidth\":" + json(pic::kTileWidth) +
+        ",\"tileHeight\":" + json(pic::kTileHeight) + ",\"barWidth\":" + json(pic::kBarWidth) + ",\"barHeight\":" + json(pic::kBarHeight) +
+        "}}";
     return description.c_str();
 }
 
@@ -315,6 +334,19 @@ EMSCRIPTEN_KEEPALIVE int quorl_file_failure(int command, const char* name, int n
     if (*failed == messages::FileCommand::Open)
         return failure(*failed, text(name, nameSize), errors::CannotRead{system});
     return failure(*failed, text(name, nameSize), errors::CannotWrite{system});
+}
+
+// The pictures the page is drawn from, by the generator that draws the desktop's: the parts
+// are the RGBA pixels of step tiles 0 to 4, of the tile of any other step value, and of the
+// bar, at quorl_interface's sizes.
+EMSCRIPTEN_KEEPALIVE int quorl_draw_pictures()
+{
+    std::vector<std::string> parts;
+    for (int value = 0; value <= 4; ++value)
+        parts.push_back(rgba(pic::stepTile(value)));
+    parts.push_back(rgba(pic::unknownStepTile()));
+    parts.push_back(rgba(pic::measureBar()));
+    return answer(kDone, std::move(parts));
 }
 
 EMSCRIPTEN_KEEPALIVE int quorl_result_parts()

@@ -11,9 +11,10 @@ export default [
         files: ["**/*.mjs"],
         languageOptions: {sourceType: "module", globals: globals.browser},
     },
-    // The tests and the server run in Node.js; the tests hand functions to the browser too.
+    // The tests, the server and the build's page writer run in Node.js; the tests hand
+    // functions to the browser too.
     {
-        files: ["tests/**/*.mjs", "serve.mjs"],
+        files: ["tests/**/*.mjs", "serve.mjs", "MakePage.mjs"],
         languageOptions: {globals: {...globals.node, ...globals.browser}},
     },
     // The service worker is a classic script, whose top-level names would be the worker's

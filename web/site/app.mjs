@@ -227,14 +227,18 @@ class Editor {
 }
 
 async function main() {
-    const [core, pictures] = await Promise.all([startCore(navigator.languages ?? [navigator.language]), loadPictures()]);
-    const editor = new Editor(core, pictures);
+    const core = await startCore(navigator.languages ?? [navigator.language]);
+    performance.mark("quorl-core-ready"); // for the benchmark
+    const editor = new Editor(core, await loadPictures(core));
     editor.start();
-    if ("serviceWorker" in navigator && window.isSecureContext) navigator.serviceWorker.register("sw.js").catch(() => {});
+    // Kept for offline use once the page runs, so that the worker's downloads never compete
+    // with the start; a page opened from disk has no worker.
+    if ("serviceWorker" in navigator && window.isSecureContext && location.protocol !== "file:")
+        navigator.serviceWorker.register("sw.js").catch(() => {});
 }
 
-// Without its core (a browser without WebAssembly, a site copied in part) there is no editor,
-// and no catalogue to say so from: both languages, and the browser's own reason.
+// Without its core (a browser without WebAssembly, or one whose policy refuses it) there is
+// no editor, and no catalogue to say so from: both languages, and the browser's own reason.
 main().catch((error) => {
     $("messageText").textContent = `QuorltoHTML を起動できませんでした。\nQuorltoHTML could not start.\n\n${error}`;
     $("messageBox").showModal();

@@ -1,6 +1,7 @@
 // The editor's core (WebEditor.cpp in WebAssembly) behind functions of plain values. Every
 // rule, format, wording and place on the page is the core's; this file only moves values
 // across, and gives the page the core's named values.
+import {kCoreWasm} from "./core_wasm.mjs";
 import loadCore from "./quorl_core.mjs";
 
 const encoder = new TextEncoder();
@@ -18,8 +19,19 @@ export function namedValues(what, values) {
     });
 }
 
+// The core's WebAssembly, which the build puts into the page (web/MakePage.mjs): the page
+// starts without asking for a file, which no hiccup of the network can fail, and it works
+// opened from disk, where a browser fetches nothing.
+function coreWasm() {
+    if (typeof Uint8Array.fromBase64 === "function") return Uint8Array.fromBase64(kCoreWasm);
+    const text = atob(kCoreWasm);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return bytes;
+}
+
 export async function startCore(languages) {
-    const module = await loadCore();
+    const module = await loadCore({wasmBinary: coreWasm()});
 
     // Calls `f` with each of `texts` (strings, or bytes) in the core's memory, as a pointer
     // and a length each.
@@ -73,6 +85,19 @@ export async function startCore(languages) {
         filters: namedValues("filter list", description.filters),
         // Where the page's bars, rows and markers stand (chart/PageLayout.h).
         layout: namedValues("layout value", description.layout),
+
+        // The pictures the page is drawn from, by the desktop's picture generator (pic/):
+        // {tiles: step tiles 0 to 4, unknown: the tile of any other step value, bar}, as
+        // ImageData.
+        pictures() {
+            const {tileWidth, tileHeight, barWidth, barHeight} = description.pictures;
+            if (module._quorl_draw_pictures() !== 1) throw new TypeError("the core drew no pictures");
+            const images = resultParts().map((pixels, i) => {
+                const [width, height] = i < 6 ? [tileWidth, tileHeight] : [barWidth, barHeight];
+                return new ImageData(new Uint8ClampedArray(pixels.buffer), width, height);
+            });
+            return {tiles: images.slice(0, 5), unknown: images[5], bar: images[6]};
+        },
 
         isCommandKey: (keyCode) => module._quorl_is_command_key(keyCode) !== 0,
         pressKey: (keyCode) => module._quorl_press_key(keyCode),

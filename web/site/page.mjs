@@ -4,16 +4,11 @@
 // where it lies, so that at any scale (125 %, 150 % ...) neighbouring rows share their edges
 // and no seam shows.
 
-// A picture decoded off the page's thread, ready to draw.
-async function loadPicture(source) {
-    const response = await fetch(source);
-    if (!response.ok) throw new Error(`${source}: ${response.status} ${response.statusText}`);
-    return createImageBitmap(await response.blob());
-}
-
-export async function loadPictures() {
-    const pictures = await Promise.all(["0", "1", "2", "3", "4", "unknown", "bar"].map((name) => loadPicture(`pic/${name}.bmp`)));
-    return {tiles: pictures.slice(0, 5), unknown: pictures[5], bar: pictures[6]};
+// The core's pictures (core.pictures()), ready to draw.
+export async function loadPictures(core) {
+    const {tiles, unknown, bar} = core.pictures();
+    const bitmaps = await Promise.all([...tiles, unknown, bar].map((image) => createImageBitmap(image)));
+    return {tiles: bitmaps.slice(0, 5), unknown: bitmaps[5], bar: bitmaps[6]};
 }
 
 export class PageView {

@@ -1,19 +1,36 @@
 // The web page's benchmark (not a test; scripts/dev web --bench runs it): the site's transfer
-// size, gzipped as a server sends it; start-up to the first drawn page in headless Chromium,
-// against a static page of one line of text; and a key press handled and drawn, in the page's
-// own clock. Goals: under 150 KB, at most 1.5 times the static page, under 2 ms.
-//   node bench.mjs SITE_FOLDER
+// size, gzipped as a server sends it; a first visit, from navigation to the page on the
+// screen, in headless Chromium with an empty cache over HTTP/1.1, against a chart's own HTML
+// page (as the core exports it) served by the same server; and a key press handled and drawn,
+// in the page's own clock. Goals: under 150 KB, at most 1.5 times the chart's page, under 2 ms.
+//   node bench.mjs SITE_FOLDER [OTHER_SITE_FOLDER...]
+// Other sites (other builds of the page) are visited side by side with the first.
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
+import {fileURLToPath} from "node:url";
 import zlib from "node:zlib";
 import puppeteer from "puppeteer-core";
 import {serveSite} from "./support/server.mjs";
 
 const site = path.resolve(process.argv[2] ?? process.env.QUORL_SITE ?? "site");
+const otherSites = process.argv.slice(3).map((folder) => path.resolve(folder));
+// The page as its modules, whose core makes the charts' pages (build-web/web/modules/).
+const kModuleFolder = process.env.QUORL_MODULES ?? path.join(path.dirname(fileURLToPath(import.meta.url)), "..", "modules");
 const kStarts = 25;
 const kKeys = 400;
+// The charts' pages: the first is the goal's reference, a song of about two minutes (64
+// measures of 4/4 at 120 beats a minute); the second as large as a chart gets.
+const kCharts = [
+    {name: "typical.html", measures: 64, label: "a chart's page, 64 measures"},
+    {name: "full.html", measures: 301, label: "a chart's page, as long as it gets"},
+];
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const loadAverage = () =>
+    os
+        .loadavg()
+        .map((load) => load.toFixed(2))
+        .join(" ");
 
 // What a browser downloads on the first visit: the files the service worker caches.
 function transferSize() {
@@ -36,18 +53,71 @@ function transferSize() {
     );
 }
 
-// Milliseconds from navigation to `ready` in the page, each start in a fresh browser context
-// (an empty cache), as a first visit.
-async function startUp(browser, url, ready) {
-    const times = [];
-    for (let i = 0; i < kStarts; ++i) {
-        const context = await browser.createBrowserContext();
+// What a first visit waits for: the page drawn and on the screen. Each page says when it has
+// all it shows (the editor's mark "quorl-first-page" once its page is drawn; a static page its
+// parser's end), and the frame after that is the one that shows it.
+function watchForReady(kind) {
+    window.quorlReady = new Promise((resolve) => {
+        const nextFrame = () => requestAnimationFrame(() => resolve(performance.now()));
+        if (kind === "static") {
+            document.addEventListener("DOMContentLoaded", nextFrame);
+            return;
+        }
+        new PerformanceObserver((marks, observer) => {
+            if (!marks.getEntriesByName("quorl-first-page").length) return;
+            observer.disconnect();
+            nextFrame();
+        }).observe({type: "mark", buffered: true});
+    });
+}
+
+// One first visit of `url` in a fresh browser context (an empty cache, no service worker):
+// the milliseconds from navigation to the page on the screen, and the times on the way.
+async function firstVisit(browser, url, kind) {
+    const context = await browser.createBrowserContext();
+    try {
         const page = await context.newPage();
+        await page.evaluateOnNewDocument(watchForReady, kind);
         await page.goto(url, {waitUntil: "load"});
-        times.push(await page.evaluate(ready));
+        return await page.evaluate(async () => {
+            const ready = await window.quorlReady;
+            const [navigation] = performance.getEntriesByType("navigation");
+            const mark = (name) => performance.getEntriesByName(name)[0]?.startTime ?? NaN;
+            return {
+                ready,
+                response: navigation.responseEnd,
+                parsed: navigation.domInteractive,
+                coreReady: mark("quorl-core-ready"),
+                drawn: mark("quorl-first-page"),
+                firstPaint: mark("first-contentful-paint"),
+                requests: performance.getEntriesByType("resource").length + 1,
+            };
+        });
+    } finally {
         await context.close();
     }
-    return median(times);
+}
+
+// A chart's own HTML page, as the core exports it: `measures` measures of random steps, or as
+// many as a chart holds; and how many it has.
+async function chartPage(browser, modulesUrl, measures) {
+    const page = await browser.newPage();
+    await page.goto(modulesUrl);
+    const made = await page.evaluate(async (measures) => {
+        const {startCore} = await import("./core.mjs");
+        const core = await startCore(["ja"]);
+        for (let last = -1; core.maxMeasure() < measures && core.maxMeasure() !== last; core.lengthen()) last = core.maxMeasure();
+        const keys = [66, 90, 88, 67, 86]; // B Z X C V: a step of each value, then the next row
+        let seed = 1;
+        for (let i = 0; i < measures * 16; ++i) {
+            seed = (seed * 1103515245 + 12345) % 2147483648;
+            core.pressKey(keys[(seed >> 16) % keys.length]);
+        }
+        const {bytes} = core.exportPage({song: "髙橋の歌", character: "ｷｬﾗ", part: "①②"});
+        return {bytes: [...bytes], measures: core.maxMeasure()};
+    }, measures);
+    await page.close();
+    return {bytes: Buffer.from(made.bytes), measures: made.measures};
 }
 
 async function keyPress(browser, url) {
@@ -70,8 +140,9 @@ async function keyPress(browser, url) {
     const handler = await page.evaluate((count) => {
         const start = performance.now();
         for (let i = 0; i < count; ++i) {
-            const [key, code] = i % 2 ? ["ArrowUp", "ArrowUp"] : ["z", "KeyZ"];
-            document.activeElement.dispatchEvent(new KeyboardEvent("keydown", {key, code, bubbles: true, cancelable: true}));
+            const [key, code, keyCode] = i % 2 ? ["ArrowUp", "ArrowUp", 38] : ["z", "KeyZ", 90];
+            const init = {key, code, keyCode, bubbles: true, cancelable: true};
+            document.activeElement.dispatchEvent(new KeyboardEvent("keydown", init));
         }
         return (performance.now() - start) / count;
     }, kKeys);
@@ -84,45 +155,51 @@ transferSize();
 
 const staticFolder = fs.mkdtempSync(path.join(os.tmpdir(), "quorl-static-"));
 fs.writeFileSync(
-    path.join(staticFolder, "index.html"),
+    path.join(staticFolder, "line.html"),
     '<!DOCTYPE html><html lang="ja"><head><meta charset="utf-8"><title>QuorltoHTML</title></head>' +
-        '<body><p>QuorltoHTML 譜面入力簡易エディタ</p><script>requestAnimationFrame(() => performance.mark("drawn"));</script></body></html>',
+        "<body><p>QuorltoHTML 譜面入力簡易エディタ</p></body></html>",
 );
-const [editorSite, staticSite] = await Promise.all([serveSite(site), serveSite(staticFolder)]);
+const servers = await Promise.all([site, ...otherSites, staticFolder, kModuleFolder].map((folder) => serveSite(folder)));
+const [editorSite, ...otherEditorSites] = servers.slice(0, -2);
+const [staticSite, modulesSite] = servers.slice(-2);
 const browser = await puppeteer.launch({
     headless: true,
     executablePath: process.env.QUORL_CHROMIUM ?? "/usr/bin/chromium",
     args: ["--no-sandbox", "--disable-background-networking", "--disable-component-update", "--no-first-run"],
 });
 try {
-    console.log(`== start-up to the first drawn page, median of ${kStarts} first visits (headless Chromium)`);
-    const editorTime = await startUp(
-        browser,
-        editorSite.url,
-        () =>
-            new Promise((resolve) => {
-                const check = () => {
-                    const mark = performance.getEntriesByName("quorl-first-page")[0];
-                    mark ? resolve(mark.startTime) : setTimeout(check, 5);
-                };
-                check();
-            }),
-    );
-    const staticTime = await startUp(
-        browser,
-        staticSite.url,
-        () =>
-            new Promise((resolve) => {
-                const check = () => {
-                    const mark = performance.getEntriesByName("drawn")[0];
-                    mark ? resolve(mark.startTime) : setTimeout(check, 5);
-                };
-                check();
-            }),
-    );
-    console.log(`  the editor       ${editorTime.toFixed(1)} ms`);
-    console.log(`  a static page    ${staticTime.toFixed(1)} ms`);
-    console.log(`  ratio            ${(editorTime / staticTime).toFixed(2)} (goal at most 1.5)`);
+    for (const {name, measures} of kCharts) {
+        const made = await chartPage(browser, modulesSite.url, measures);
+        fs.writeFileSync(path.join(staticFolder, name), made.bytes);
+        console.log(`  ${name}: a chart's page of ${made.measures} measures, ${made.bytes.length} bytes`);
+    }
+    // Side by side: each round visits every page once, so that the machine's load falls on
+    // all of them alike.
+    const pages = [
+        {label: "the editor", url: editorSite.url, kind: "editor"},
+        ...otherEditorSites.map(({url}, i) => ({label: `the editor of ${otherSites[i]}`, url, kind: "editor"})),
+        ...kCharts.map(({name, label}) => ({label, url: staticSite.url + name, kind: "static"})),
+        {label: "a page of one line", url: `${staticSite.url}line.html`, kind: "static"},
+    ];
+    console.log(`== a first visit to the page on the screen, median of ${kStarts} each (headless Chromium, HTTP/1.1)`);
+    console.log(`  load average before: ${loadAverage()}`);
+    const visits = pages.map(() => []);
+    for (let round = 0; round < kStarts; ++round) {
+        for (const [i, {url, kind}] of pages.entries()) visits[i].push(await firstVisit(browser, url, kind));
+    }
+    console.log(`  load average after:  ${loadAverage()}`);
+    const times = visits.map((list) => median(list.map((visit) => visit.ready)));
+    const reference = times[pages.findIndex(({label}) => label === kCharts[0].label)];
+    for (const [i, {label, kind}] of pages.entries()) {
+        const ratio = kind === "editor" ? `, ${(times[i] / reference).toFixed(2)} times the 64 measures' page (goal at most 1.5)` : "";
+        console.log(`  ${label.padEnd(32)} ${times[i].toFixed(1).padStart(6)} ms, ${visits[i][0].requests} request(s)${ratio}`);
+        const at = (name) => {
+            const time = median(visits[i].map((visit) => visit[name] ?? NaN));
+            return Number.isFinite(time) ? `${time.toFixed(1)} ms` : "-";
+        };
+        const steps = kind === "editor" ? `core ready ${at("coreReady")}, page drawn ${at("drawn")}` : `first paint ${at("firstPaint")}`;
+        console.log(`    medians: page received ${at("response")}, parsed ${at("parsed")}, ${steps}`);
+    }
 
     console.log(`== a key press handled and drawn, median of ${kKeys}`);
     const {real, handler} = await keyPress(browser, editorSite.url);
@@ -130,6 +207,6 @@ try {
     console.log(`  the page's handler alone, mean   ${handler.toFixed(3)} ms`);
 } finally {
     await browser.close();
-    await Promise.all([editorSite.stop(), staticSite.stop()]);
+    await Promise.all(servers.map((served) => served.stop()));
     fs.rmSync(staticFolder, {recursive: true, force: true});
 }

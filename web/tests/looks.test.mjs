@@ -8,15 +8,16 @@ import {describe, test} from "node:test";
 import {decodeBmp} from "./support/bmp.mjs";
 import {takeDownload} from "./support/browser.mjs";
 import {EditorPage, kRowLeft, kRowWidth} from "./support/editor.mjs";
-import {kSiteFolder, useBrowserAndSite} from "./support/session.mjs";
+import {kPictureFolder, useBrowserAndSite} from "./support/session.mjs";
 
 const session = useBrowserAndSite();
 
-// Every colour of the pictures the rows and bars are drawn from.
+// Every colour of the pictures the rows and bars are drawn from, as the desktop's picture
+// generator draws them.
 function pictureColours() {
     const colours = new Set();
     for (const name of ["0", "1", "2", "3", "4", "bar", "unknown"]) {
-        const picture = decodeBmp(fs.readFileSync(path.join(kSiteFolder, "pic", `${name}.bmp`)));
+        const picture = decodeBmp(fs.readFileSync(path.join(kPictureFolder, `${name}.bmp`)));
         for (let y = 0; y < picture.height; ++y) for (let x = 0; x < picture.width; ++x) colours.add(picture.at(x, y));
     }
     return colours;

@@ -16,14 +16,15 @@ describe("offline and private", () => {
     test("after one visit, with the server stopped, a reload shows the working editor", async () => {
         const site = await serveSite(kSiteFolder);
         const editor = await EditorPage.open(session.browser, site.url);
+        // The worker serves from the next visit on, once it is active.
         await editor.page.evaluate(async () => {
             await navigator.serviceWorker.ready;
-            while (!navigator.serviceWorker.controller) await new Promise((resolve) => setTimeout(resolve, 50));
         });
         await site.stop();
         await assert.rejects(fetch(site.url), "the server is gone");
 
         await editor.load(site.url);
+        assert.ok(await editor.page.evaluate(() => navigator.serviceWorker.controller !== null), "the worker serves the page");
         await editor.press("KeyV");
         await editor.clickRow(3, 20);
         assert.deepEqual((await editor.readScreen()).steps.slice(0, 4), [4, 0, 0, 1]);
@@ -67,10 +68,7 @@ describe("offline and private", () => {
         await takeDownload(session.downloads, "譜面.html");
 
         const origin = new URL(session.site.url).origin;
-        assert.ok(
-            requests.some((url) => url.endsWith("quorl_core.wasm")),
-            `the requests seen: ${requests.join(", ")}`,
-        );
+        assert.ok(requests.includes(session.site.url), `the requests seen: ${requests.join(", ")}`);
         assert.deepEqual(
             requests.filter((url) => new URL(url).origin !== origin),
             [],
@@ -78,20 +76,23 @@ describe("offline and private", () => {
         await editor.close();
     });
 
-    test("a site copied without its core says it cannot start", async (t) => {
-        const copy = temporaryFolder(t, "part");
+    test("a page whose policy refuses its core says it cannot start", async (t) => {
+        // As a host that sends a stricter policy of its own would: no WebAssembly.
+        const copy = temporaryFolder(t, "strict");
         fs.cpSync(kSiteFolder, copy, {recursive: true});
-        fs.rmSync(path.join(copy, "quorl_core.wasm"));
+        const page = fs.readFileSync(path.join(copy, "index.html"), "utf8");
+        assert.ok(page.includes(" 'wasm-unsafe-eval'"));
+        fs.writeFileSync(path.join(copy, "index.html"), page.replace(" 'wasm-unsafe-eval'", ""));
         fs.rmSync(path.join(copy, "sw.js"));
         const site = await serveSite(copy);
-        const page = await session.browser.newPage();
-        await page.goto(site.url);
-        await page.waitForFunction(() => document.getElementById("messageBox").open, {timeout: 15_000});
+        const tab = await session.browser.newPage();
+        await tab.goto(site.url);
+        await tab.waitForFunction(() => document.getElementById("messageBox").open, {timeout: 15_000});
         assert.match(
-            await page.$eval("#messageText", (text) => text.textContent),
+            await tab.$eval("#messageText", (text) => text.textContent),
             /^QuorltoHTML を起動できませんでした。\nQuorltoHTML could not start\.\n\n./,
         );
-        await page.close();
+        await tab.close();
         await site.stop();
     });
 

@@ -4,6 +4,10 @@ import {launchBrowser} from "./browser.mjs";
 import {serveSite} from "./server.mjs";
 
 export const kSiteFolder = process.env.QUORL_SITE;
+// The page as its modules, which a test can import (build-web/web/modules/).
+export const kModuleFolder = process.env.QUORL_MODULES;
+// The pictures the desktop's generator draws (0.bmp to 4.bmp, bar.bmp, unknown.bmp).
+export const kPictureFolder = process.env.QUORL_PICTURES;
 
 // Gives {site, browser, downloads}, set up before the file's tests and closed after them.
 export function useBrowserAndSite() {
