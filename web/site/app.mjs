@@ -229,7 +229,7 @@ class Editor {
 async function main() {
     const core = await startCore(navigator.languages ?? [navigator.language]);
     performance.mark("quorl-core-ready"); // for the benchmark
-    const editor = new Editor(core, await loadPictures(core));
+    const editor = new Editor(core, loadPictures(core));
     editor.start();
     // Kept for offline use once the page runs, so that the worker's downloads never compete
     // with the start; a page opened from disk has no worker.

@@ -9,14 +9,17 @@ const encoder = new TextEncoder();
 const decoder = new TextDecoder("utf-8", {ignoreBOM: true});
 
 // `values` read by name, where a name it does not hold (a misspelling) is an error rather than
-// undefined; `what` says what the names are, for the error.
+// undefined; `what` says what the names are, for the error. The names it holds are plain
+// properties, read at a plain property's speed (the page reads the layout's on every key); only
+// a name it does not hold reaches the prototype, which throws.
 export function namedValues(what, values) {
-    return new Proxy(Object.freeze(values), {
-        get(target, name) {
-            if (typeof name === "string" && !Object.hasOwn(target, name)) throw new TypeError(`the core has no ${what} named "${name}"`);
-            return target[name];
+    const unknownName = new Proxy(Object.create(null), {
+        get(_, name) {
+            if (typeof name === "string") throw new TypeError(`the core has no ${what} named "${name}"`);
+            return undefined;
         },
     });
+    return Object.freeze(Object.assign(Object.create(unknownName), values));
 }
 
 // The core's WebAssembly, which the build puts into the page (web/MakePage.mjs): the page

@@ -4,11 +4,16 @@
 // where it lies, so that at any scale (125 %, 150 % ...) neighbouring rows share their edges
 // and no seam shows.
 
-// The core's pictures (core.pictures()), ready to draw.
-export async function loadPictures(core) {
+// The core's pictures (core.pictures()), ready to draw: each on a canvas of its own, made at
+// once, with no decoding to wait for.
+export function loadPictures(core) {
+    const onCanvas = (image) => {
+        const canvas = new OffscreenCanvas(image.width, image.height);
+        canvas.getContext("2d").putImageData(image, 0, 0);
+        return canvas;
+    };
     const {tiles, unknown, bar} = core.pictures();
-    const bitmaps = await Promise.all([...tiles, unknown, bar].map((image) => createImageBitmap(image)));
-    return {tiles: bitmaps.slice(0, 5), unknown: bitmaps[5], bar: bitmaps[6]};
+    return {tiles: tiles.map(onCanvas), unknown: onCanvas(unknown), bar: onCanvas(bar)};
 }
 
 export class PageView {
