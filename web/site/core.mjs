@@ -33,8 +33,32 @@ function coreWasm() {
     return bytes;
 }
 
+// The core compiled and started at once, on this thread: the browser compiles each of its
+// functions when it is first called, so this takes a millisecond or two, where compiling it
+// asynchronously waits on the browser's other threads (tens of milliseconds on a busy
+// machine).
+function loadCoreAtOnce() {
+    let refused = null;
+    const loaded = loadCore({
+        instantiateWasm(imports, receiveInstance) {
+            try {
+                const compiled = new WebAssembly.Module(coreWasm());
+                const instance = new WebAssembly.Instance(compiled, imports);
+                receiveInstance(instance, compiled);
+                return instance.exports;
+            } catch (error) {
+                refused = error;
+                throw error;
+            }
+        },
+    });
+    // The loader only logs a refusal (a policy without WebAssembly), and would wait for ever.
+    if (refused) throw refused;
+    return loaded;
+}
+
 export async function startCore(languages) {
-    const module = await loadCore({wasmBinary: coreWasm()});
+    const module = await loadCoreAtOnce();
 
     // Calls `f` with each of `texts` (strings, or bytes) in the core's memory, as a pointer
     // and a length each.
