@@ -20,10 +20,11 @@ const kModuleFolder = process.env.QUORL_MODULES ?? path.join(path.dirname(fileUR
 const kStarts = 25;
 const kKeys = 400;
 // The charts' pages: the first is the goal's reference, a song of about two minutes (64
-// measures of 4/4 at 120 beats a minute); the second as large as a chart gets.
+// measures of 4/4 at 120 beats a minute, and the measures the cursor runs into); the second
+// as large as a chart gets.
 const kCharts = [
-    {name: "typical.html", measures: 64, label: "a chart's page, 64 measures"},
-    {name: "full.html", measures: 301, label: "a chart's page, as long as it gets"},
+    {name: "typical.html", measures: 64},
+    {name: "full.html", measures: 301},
 ];
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const loadAverage = () =>
@@ -168,8 +169,10 @@ const browser = await puppeteer.launch({
     args: ["--no-sandbox", "--disable-background-networking", "--disable-component-update", "--no-first-run"],
 });
 try {
-    for (const {name, measures} of kCharts) {
+    for (const chart of kCharts) {
+        const {name, measures} = chart;
         const made = await chartPage(browser, modulesSite.url, measures);
+        chart.label = `a chart's page, ${made.measures} measures`;
         fs.writeFileSync(path.join(staticFolder, name), made.bytes);
         console.log(`  ${name}: a chart's page of ${made.measures} measures, ${made.bytes.length} bytes`);
     }
@@ -191,7 +194,7 @@ try {
     const times = visits.map((list) => median(list.map((visit) => visit.ready)));
     const reference = times[pages.findIndex(({label}) => label === kCharts[0].label)];
     for (const [i, {label, kind}] of pages.entries()) {
-        const ratio = kind === "editor" ? `, ${(times[i] / reference).toFixed(2)} times the 64 measures' page (goal at most 1.5)` : "";
+        const ratio = kind === "editor" ? `, ${(times[i] / reference).toFixed(2)} times the first chart's page (goal at most 1.5)` : "";
         console.log(`  ${label.padEnd(32)} ${times[i].toFixed(1).padStart(6)} ms, ${visits[i][0].requests} request(s)${ratio}`);
         const at = (name) => {
             const time = median(visits[i].map((visit) => visit[name] ?? NaN));
