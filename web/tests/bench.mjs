@@ -197,8 +197,9 @@ try {
         const ratio = kind === "editor" ? `, ${(times[i] / reference).toFixed(2)} times the first chart's page (goal at most 1.5)` : "";
         console.log(`  ${label.padEnd(32)} ${times[i].toFixed(1).padStart(6)} ms, ${visits[i][0].requests} request(s)${ratio}`);
         const at = (name) => {
-            const time = median(visits[i].map((visit) => visit[name] ?? NaN));
-            return Number.isFinite(time) ? `${time.toFixed(1)} ms` : "-";
+            // The browser reports a first paint only once it is on the screen, after some visits.
+            const times = visits[i].map((visit) => visit[name]).filter(Number.isFinite);
+            return times.length ? `${median(times).toFixed(1)} ms` : "-";
         };
         const steps = kind === "editor" ? `core ready ${at("coreReady")}, page drawn ${at("drawn")}` : `first paint ${at("firstPaint")}`;
         console.log(`    medians: page received ${at("response")}, parsed ${at("parsed")}, ${steps}`);
