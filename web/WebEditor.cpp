@@ -24,8 +24,11 @@
 #include "base/FileIo.h"
 #include "chart/ChartText.h"
 #include "chart/Editing.h"
+#include "chart/PageChanges.h"
 #include "chart/PageLayout.h"
+#include "chart/PageRowPlace.h"
 #include "html/HtmlPage.h"
+#include "messages/AccessibleText.h"
 #include "messages/DialogFilters.h"
 #include "messages/Format.h"
 #include "messages/Language.h"
@@ -40,6 +43,9 @@ struct WebEditor {
     Chart chart;
     messages::Words words = messages::Words::english(messages::Register::Window);
     std::vector<std::string> result;
+    std::optional<PageShown> told;  // the page as a screen reader was last told of it
+    std::string nowCaption;         // the counters' captions, as the page shows them
+    std::string maxCaption;
 };
 
 WebEditor& editor()
@@ -346,6 +352,62 @@ EMSCRIPTEN_KEEPALIVE int quorl_draw_pictures()
         parts.push_back(rgba(pic::stepTile(value)));
     parts.push_back(rgba(pic::unknownStepTile()));
     parts.push_back(rgba(pic::measureBar()));
+    return answer(kDone, std::move(parts));
+}
+
+// The names a screen reader reads that no command changes, as the parts: the page's, then
+// the small buttons' by what they do (previous page, next page, shorten the chart, lengthen
+// it). Takes the counters' captions as the page shows them ("Now:", "Max:"), which what is
+// said of the counters later reads with their values.
+EMSCRIPTEN_KEEPALIVE int quorl_accessible_names(const char* nowCaption, int nowCaptionSize, const char* maxCaption, int maxCaptionSize)
+{
+    editor().nowCaption = text(nowCaption, nowCaptionSize);
+    editor().maxCaption = text(maxCaption, maxCaptionSize);
+    using messages::PageButton;
+    const messages::Words& words = editor().words;
+    std::vector<std::string> names = {messages::pageName(words)};
+    for (const PageButton button : {PageButton::PreviousPage, PageButton::NextPage, PageButton::ShortenChart, PageButton::LengthenChart})
+        names.push_back(messages::pageButtonName(button, words));
+    return answer(kDone, std::move(names));
+}
+
+// A counter read with its caption, both as the page shows them ("Now:", "3"): the one part.
+EMSCRIPTEN_KEEPALIVE int quorl_counter_text(const char* caption, int captionSize, const char* shown, int shownSize)
+{
+    return answer(kDone, {messages::counterText(text(caption, captionSize), text(shown, shownSize))});
+}
+
+// What a screen reader is told of the page since it was last told, as the parts: first what
+// to say now (empty for nothing), then, for each page row that reads otherwise than it did,
+// its number (as text) and its name; a key renames one row or two, and the page reads no
+// more than that. The first call names every row and says nothing. `pageFocused` is 1 while
+// the page holds the keyboard focus; `nowShown` and `maxShown` are the counters' values as the
+// page shows them (numbers, so that a key costs no text crossing over).
+EMSCRIPTEN_KEEPALIVE int quorl_what_changed(int pageFocused, int nowShown, int maxShown)
+{
+    const Chart& chart = editor().chart;
+    const PageShown shown = pageShown(chart);
+    std::optional<PageShown>& told = editor().told;
+    std::vector<std::string> parts(1);
+    const auto name = [&](int row) {
+        parts.push_back(std::to_string(row));
+        parts.push_back(messages::rowName(pageRowPlace(chart, row), chart.pageRowStep(row), editor().words));
+    };
+    if (!told) {
+        for (int row = 0; row < kPageRows; ++row)
+            name(row);
+    } else {
+        const PageChanges changes = pageChanges(*told, shown);
+        if (changes.pageTurned)
+            for (int row = 0; row < kPageRows; ++row)
+                name(row);
+        for (const int row : changes.rewrittenRows)
+            name(row);
+        const messages::ShownCounter now{editor().nowCaption, std::to_string(nowShown)};
+        const messages::ShownCounter max{editor().maxCaption, std::to_string(maxShown)};
+        parts[0] = messages::changeAnnouncement(changes, chart, now, max, pageFocused != 0, editor().words);
+    }
+    told = shown;
     return answer(kDone, std::move(parts));
 }
 

@@ -138,6 +138,32 @@ export async function startCore(languages) {
         cursorRow: () => module._quorl_cursor_row(),
         rowStep: (row) => module._quorl_row_step(row),
 
+        // What a screen reader reads of the page, in the editor's language. The names that no
+        // command changes: the page's and the small buttons' (by what they do). Takes the
+        // counters' captions as the page shows them, for what whatChanged says of them.
+        accessibleNames(nowCaption, maxCaption) {
+            withTexts([nowCaption, maxCaption], (...places) => module._quorl_accessible_names(...places));
+            const [page, previousPage, nextPage, shortenChart, lengthenChart] = resultParts().map((text) => decoder.decode(text));
+            return {page, previousPage, nextPage, shortenChart, lengthenChart};
+        },
+        // A counter read with its caption, both as the page shows them: "Now: 3".
+        counterText: (caption, shown) =>
+            withTexts([caption, shown], (...places) => {
+                module._quorl_counter_text(...places);
+                return decoder.decode(resultParts()[0]);
+            }),
+        // What a screen reader is told since it was last told: `said`, what to say now ("" for
+        // nothing), and `renamed`, each page row that reads otherwise than it did, as {row,
+        // name} (the first call names every row and says nothing). `pageFocused`: whether the
+        // page holds the keyboard focus; `nowShown`, `maxShown`: the counters' values as shown.
+        whatChanged(pageFocused, nowShown, maxShown) {
+            module._quorl_what_changed(pageFocused ? 1 : 0, nowShown, maxShown);
+            const [said, ...rows] = resultParts().map((part) => decoder.decode(part));
+            const renamed = [];
+            for (let i = 0; i < rows.length; i += 2) renamed.push({row: Number(rows[i]), name: rows[i + 1]});
+            return {said, renamed};
+        },
+
         // Open refuses a file larger than the program reads before reading it.
         refuseIfTooLarge: (name, size) =>
             withTexts([name], (...place) => outcome(module._quorl_open_too_large(...place, size), "open_too_large")),
