@@ -1,6 +1,7 @@
 // The editor's page: each event goes to one of the core's rules, then the page shows what the
 // rule says changed. As in the desktop window, the keys edit the chart while neither a text
 // box nor a button holds the focus, and every button hands the focus back to the page.
+import {PageAccessibility} from "./accessibility.mjs";
 import {startCore} from "./core.mjs";
 import {CommonDialog, FileFailure} from "./files.mjs";
 import {PageView, loadPictures} from "./page.mjs";
@@ -24,8 +25,10 @@ function virtualKeyCode(event) {
 class Editor {
     constructor(core, pictures) {
         this.core = core;
-        this.canvas = $("page");
+        this.page = $("page");
+        this.canvas = $("pageCanvas");
         this.view = new PageView(this.canvas, pictures, core.layout);
+        this.accessibility = new PageAccessibility(this.page, core);
         this.dialog = new CommonDialog($("openInput"));
         this.messageBox = $("messageBox");
         this.busy = false; // a file command is waiting for the user or the browser
@@ -50,6 +53,7 @@ class Editor {
             const steps = this.core.layout.rowTops.map((_, row) => this.core.rowStep(row));
             this.view.draw({steps, cursorRow: this.core.cursorRow()});
         }
+        this.accessibility.show(changed);
     }
 
     showEverything() {
@@ -66,7 +70,7 @@ class Editor {
     }
 
     backToTheChart() {
-        this.canvas.focus({preventScroll: true});
+        this.page.focus({preventScroll: true});
     }
 
     listen() {
@@ -106,9 +110,10 @@ class Editor {
             cmdNextM: () => this.core.lengthen(),
         };
         for (const [id, rule] of Object.entries(buttons)) {
+            // The focus first, so that what a screen reader is told ends with the cursor row.
             $(id).addEventListener("click", () => {
-                this.show(rule());
                 this.backToTheChart();
+                this.show(rule());
             });
         }
         const {open, save, export: exportPage} = this.core.fileCommands;
