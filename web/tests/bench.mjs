@@ -19,6 +19,7 @@ const otherSites = process.argv.slice(3).map((folder) => path.resolve(folder));
 const kModuleFolder = process.env.QUORL_MODULES ?? path.join(path.dirname(fileURLToPath(import.meta.url)), "..", "modules");
 const kStarts = 25;
 const kKeys = 400;
+const kKeyRounds = 5;
 // The charts' pages: the first is the goal's reference, a song of about two minutes (64
 // measures of 4/4 at 120 beats a minute, and the measures the cursor runs into); the second
 // as large as a chart gets.
@@ -205,10 +206,22 @@ try {
         console.log(`    medians: page received ${at("response")}, parsed ${at("parsed")}, ${steps}`);
     }
 
-    console.log(`== a key press handled and drawn, median of ${kKeys}`);
-    const {real, handler} = await keyPress(browser, editorSite.url);
-    console.log(`  from the key to the page drawn   ${real.toFixed(3)} ms (goal under 2 ms)`);
-    console.log(`  the page's handler alone, mean   ${handler.toFixed(3)} ms`);
+    // Every editor in turns, a few rounds, so that the machine's load falls on all alike.
+    console.log(`== a key press handled and drawn, median of ${kKeys}, the median of ${kKeyRounds} rounds`);
+    const editors = pages.filter(({kind}) => kind === "editor");
+    const presses = editors.map(() => ({real: [], handler: []}));
+    for (let round = 0; round < kKeyRounds; ++round) {
+        for (const [i, {url}] of editors.entries()) {
+            const {real, handler} = await keyPress(browser, url);
+            presses[i].real.push(real);
+            presses[i].handler.push(handler);
+        }
+    }
+    for (const [i, {label}] of editors.entries()) {
+        console.log(`  ${label}`);
+        console.log(`    from the key to the page drawn   ${median(presses[i].real).toFixed(3)} ms (goal under 2 ms)`);
+        console.log(`    the page's handler alone, mean   ${median(presses[i].handler).toFixed(3)} ms`);
+    }
 } finally {
     await browser.close();
     await Promise.all(servers.map((served) => served.stop()));
