@@ -35,7 +35,12 @@ const kWords = {
         row: (measure, step, holds) => `第 ${measure} 小節の第 ${step} ステップ: ${holds}`,
         holds: (value) => (value === 0 ? "なし" : value <= 4 ? `レーン ${value}` : `値 ${value}`),
         and: "、",
-        buttons: {cmdBack: "前のページ", cmdNext: "次のページ", cmdBackM: "譜面を 2 小節短くする", cmdNextM: "譜面を 2 小節長くする"},
+        buttons: {
+            cmdBack: "前の 2 小節を表示する",
+            cmdNext: "次の 2 小節を表示する",
+            cmdBackM: "譜面を 2 小節短くする",
+            cmdNextM: "譜面を 2 小節長くする",
+        },
     },
 };
 const kTitle = "QuorltoHTML 譜面入力簡易エディタ";
