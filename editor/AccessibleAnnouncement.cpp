@@ -11,11 +11,6 @@ bool AccessibleAnnouncement::isValid() const
     return announcer_ != nullptr;
 }
 
-QObject* AccessibleAnnouncement::object() const
-{
-    return nullptr;
-}
-
 QWindow* AccessibleAnnouncement::window() const
 {
     return parent()->window();
@@ -26,33 +21,9 @@ QAccessibleInterface* AccessibleAnnouncement::parent() const
     return QAccessible::queryAccessibleInterface(announcer_);
 }
 
-QAccessibleInterface* AccessibleAnnouncement::child(int) const
-{
-    return nullptr;
-}
-
-int AccessibleAnnouncement::childCount() const
-{
-    return 0;
-}
-
-int AccessibleAnnouncement::indexOfChild(const QAccessibleInterface*) const
-{
-    return -1;
-}
-
-QAccessibleInterface* AccessibleAnnouncement::childAt(int, int) const
-{
-    return nullptr;
-}
-
 QString AccessibleAnnouncement::text(QAccessible::Text t) const
 {
     return t == QAccessible::Name ? announcer_->text() : QString();
-}
-
-void AccessibleAnnouncement::setText(QAccessible::Text, const QString&)
-{
 }
 
 QRect AccessibleAnnouncement::rect() const

@@ -11,11 +11,6 @@ bool AccessibleRow::isValid() const
     return page_ != nullptr;
 }
 
-QObject* AccessibleRow::object() const
-{
-    return nullptr;
-}
-
 QWindow* AccessibleRow::window() const
 {
     return page_->window();
@@ -26,33 +21,9 @@ QAccessibleInterface* AccessibleRow::parent() const
     return QAccessible::queryAccessibleInterface(page_);
 }
 
-QAccessibleInterface* AccessibleRow::child(int) const
-{
-    return nullptr;
-}
-
-int AccessibleRow::childCount() const
-{
-    return 0;
-}
-
-int AccessibleRow::indexOfChild(const QAccessibleInterface*) const
-{
-    return -1;
-}
-
-QAccessibleInterface* AccessibleRow::childAt(int, int) const
-{
-    return nullptr;
-}
-
 QString AccessibleRow::text(QAccessible::Text t) const
 {
     return t == QAccessible::Name ? page_->rowName(row_) : QString();
-}
-
-void AccessibleRow::setText(QAccessible::Text, const QString&)
-{
 }
 
 QRect AccessibleRow::rect() const
