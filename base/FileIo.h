@@ -34,10 +34,18 @@ enum class Readable {
 // Everything `in` gives up to its end, refused once it gives more than `sizeLimit` bytes.
 [[nodiscard]] Result<std::string> readWholeStream(std::istream& in, std::uint64_t sizeLimit = kLargestFileRead);
 
+// When the folder that gave a replaced file its new name is flushed to disk.
+enum class FolderFlush {
+    AfterTheFile,  // before writeWholeFile returns
+    ByTheCaller,   // once after many files, with flushFolder: one flush per batch, not per file
+};
+
 // A finished write. The file holds the new bytes; a warning says what could not be made
 // sure of afterwards (the folder could not be flushed to disk).
 struct Written {
     std::optional<Error> warning;
+    // With FolderFlush::ByTheCaller, the folder that took a new name and still needs flushing.
+    std::optional<std::filesystem::path> unflushedFolder;
 };
 
 // Writes `bytes` as the whole content of the file at `path`.
@@ -57,8 +65,8 @@ struct Written {
 //
 // What differs per system:
 // - POSIX (FileIoPosix.cpp): the temporary file is renamed over the file, and then the
-//   folder is flushed, so that the new name survives a power cut (a folder that cannot be
-//   flushed gives the warning). An existing file keeps its mode; a new one gets 0666 less the
+//   folder is flushed (now, or by the caller after a batch), so that the new name survives a
+//   power cut (a folder that cannot be flushed gives the warning). An existing file keeps its mode; a new one gets 0666 less the
 //   process's umask. The user's effective rights decide what is writable (root may write a
 //   read-only file).
 // - Windows (FileIoWindows.cpp): ReplaceFileW puts the new file in place, keeping what
@@ -67,7 +75,13 @@ struct Written {
 //   a move, or both files are kept and named (ReplaceUnfinished). Another program's hold on
 //   a file is waited out for two seconds. The read-only attribute refuses a file. Paths too
 //   long for the plain form take the \\?\ form. Links are known by their reparse tag.
-[[nodiscard]] Result<Written> writeWholeFile(const std::filesystem::path& path, std::string_view bytes);
+[[nodiscard]] Result<Written> writeWholeFile(const std::filesystem::path& path, std::string_view bytes,
+                                             FolderFlush folderFlush = FolderFlush::AfterTheFile);
+
+// Flushes `folder` to disk, so that the names given in it survive a power cut. Gives the
+// warning a write would give (FolderNotFlushed) when it cannot. Windows has no call that
+// flushes a folder's names: there it does nothing.
+[[nodiscard]] std::optional<Error> flushFolder(const std::filesystem::path& folder);
 
 // The path of a file name written in UTF-8, as the commands take them from the command line.
 std::filesystem::path pathFromUtf8(std::string_view name);

@@ -192,18 +192,6 @@ std::variant<TemporaryFile, int> createTemporaryFile(const fs::path& target, mod
     return TemporaryFile{FileDescriptor(fd), std::move(*name)};
 }
 
-// After a rename, the folder holds the new name only in memory until it is flushed. File
-// systems that cannot flush a folder say so with EINVAL; there is nothing more to do there.
-std::optional<Error> flushFolder(const fs::path& folder)
-{
-    FileDescriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (handle.get() < 0)
-        return failure<errors::FolderNotFlushed>(errno);
-    if (::fsync(handle.get()) != 0 && errno != EINVAL && errno != ENOTSUP)
-        return failure<errors::FolderNotFlushed>(errno);
-    return std::nullopt;
-}
-
 // Rewrites an existing file where it stands: for folders that allow no new files beside it.
 Result<Written> writeInPlace(const fs::path& target, std::string_view bytes, const Error& creationError)
 {
@@ -227,7 +215,7 @@ bool folderRefusesNewFiles(int error)
 
 // Puts `bytes` in place of the ordinary file `target` (or creates it, when `existing` is
 // none), all or nothing.
-Result<Written> replaceFile(const fs::path& target, std::string_view bytes, const std::optional<mode_t>& existing)
+Result<Written> replaceFile(const fs::path& target, std::string_view bytes, const std::optional<mode_t>& existing, FolderFlush folderFlush)
 {
     const fs::path folder = fileio::folderOf(target);
 
@@ -254,7 +242,9 @@ Result<Written> replaceFile(const fs::path& target, std::string_view bytes, cons
         return fail(failure<errors::CannotWriteToDisk>(errno));
     if (::rename(temporary.name.c_str(), target.c_str()) != 0)
         return fail(failure<errors::CannotReplace>(errno));
-    return Written{flushFolder(folder)};
+    if (folderFlush == FolderFlush::ByTheCaller)
+        return Written{std::nullopt, folder};
+    return Written{flushFolder(folder), std::nullopt};
 }
 
 }  // namespace
@@ -290,7 +280,7 @@ Result<std::string> readWholeFile(const fs::path& path, Readable readable, std::
     return readUntilEnd(file.get(), sizeLimit, std::move(content), stream);
 }
 
-Result<Written> writeWholeFile(const fs::path& path, std::string_view bytes)
+Result<Written> writeWholeFile(const fs::path& path, std::string_view bytes, FolderFlush folderFlush)
 {
     if (std::optional<Error> bad = fileio::badFileName(path))
         return *bad;
@@ -303,7 +293,7 @@ Result<Written> writeWholeFile(const fs::path& path, std::string_view bytes)
         Result<fs::path> target = finalTarget(path);
         if (!target)
             return target.error();
-        return replaceFile(target.value(), bytes, std::nullopt);
+        return replaceFile(target.value(), bytes, std::nullopt, folderFlush);
     }
     if (isStream(info.st_mode))
         return writeIntoStream(path, bytes);
@@ -321,7 +311,19 @@ Result<Written> writeWholeFile(const fs::path& path, std::string_view bytes)
         if (errno != EROFS)  // a read-only mount: the in-place path says why
             return failure<errors::CannotOpen>(errno);
     }
-    return replaceFile(target.value(), bytes, info.st_mode);
+    return replaceFile(target.value(), bytes, info.st_mode, folderFlush);
+}
+
+// After a rename, the folder holds the new name only in memory until it is flushed. File
+// systems that cannot flush a folder say so with EINVAL; there is nothing more to do there.
+std::optional<Error> flushFolder(const fs::path& folder)
+{
+    FileDescriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.get() < 0)
+        return failure<errors::FolderNotFlushed>(errno);
+    if (::fsync(handle.get()) != 0 && errno != EINVAL && errno != ENOTSUP)
+        return failure<errors::FolderNotFlushed>(errno);
+    return std::nullopt;
 }
 
 bool sameFile(const fs::path& a, const fs::path& b)

@@ -651,9 +651,14 @@ Result<std::string> readWholeFile(const fs::path& given, Readable readable, std:
     return readUntilEnd(file.get(), sizeLimit, std::move(content), stream);
 }
 
-Result<Written> writeWholeFile(const fs::path& path, std::string_view bytes)
+Result<Written> writeWholeFile(const fs::path& path, std::string_view bytes, FolderFlush)
 {
     return fileio::writeWholeFile(path, bytes, fileio::systemFileCalls());
+}
+
+std::optional<Error> flushFolder(const fs::path&)
+{
+    return std::nullopt;
 }
 
 namespace {

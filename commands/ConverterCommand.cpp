@@ -1,6 +1,7 @@
 #include "ConverterCommand.h"
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -101,7 +102,8 @@ public:
     }
 
     // Converts `input` into `output` ("-" for the standard streams). Gives the exit status.
-    int run(const std::string& input, const std::string& output)
+    // With FolderFlush::ByTheCaller the output's folder waits for flushFolders().
+    int run(const std::string& input, const std::string& output, FolderFlush folderFlush = FolderFlush::AfterTheFile)
     {
         const bool fromStandardInput = input == kStandardStream;
         const std::string inputName = fromStandardInput ? text_.standardInput() : input;
@@ -127,12 +129,27 @@ public:
             if (existing && command_.readsAsInput(existing.value()))
                 return fail(outputName, command_.outputRefusal);
         }
-        const Result<Written> written = writeWholeFile(outputPath, converted.value().bytes);
+        const Result<Written> written = writeWholeFile(outputPath, converted.value().bytes, folderFlush);
         if (!written)
             return fail(outputName, written.error());
         if (written.value().warning)
             warn(outputName, *written.value().warning);
+        if (written.value().unflushedFolder)
+            unflushed_[*written.value().unflushedFolder].push_back(outputName);
         return kExitDone;
+    }
+
+    // Flushes each folder that took new names once; a folder that cannot be flushed gives each
+    // file written into it the warning that a write of its own would have given.
+    void flushFolders()
+    {
+        for (const auto& [folder, outputs] : unflushed_) {
+            if (const std::optional<Error> warning = flushFolder(folder)) {
+                for (const std::string& output : outputs)
+                    warn(output, *warning);
+            }
+        }
+        unflushed_.clear();
     }
 
 private:
@@ -166,6 +183,7 @@ private:
     const messages::Words& words_;
     const CommandText text_;
     const StandardStreams& streams_;
+    std::map<fs::path, std::vector<std::string>> unflushed_;
 };
 
 }  // namespace
@@ -226,12 +244,14 @@ int runConverter(const ConverterCommand& command, std::span<const std::string> a
                     << (state == FolderState::Missing ? text.noSuchFolder() : text.notAFolder()) << '\n';
         return kExitFailure;
     }
+    // Each page is flushed before it takes its name; the folder's names once, at the end.
     int status = kExitDone;
     for (const std::string& file : parsed.files) {
         const fs::path output = folder / pathFromUtf8(file).filename().replace_extension(command.outputExtension);
-        if (conversion.run(file, utf8Name(output)) != kExitDone)
+        if (conversion.run(file, utf8Name(output), FolderFlush::ByTheCaller) != kExitDone)
             status = kExitFailure;
     }
+    conversion.flushFolders();
     return status;
 }
 

@@ -156,6 +156,28 @@ TEST_F(WriteTarget, AChainOfRelativeLinksIsFollowedFromEachLinksFolder)
     EXPECT_TRUE(fs::is_symlink(dir / "start"));
 }
 
+// A batch leaves the folder's flush to its caller: it is told the folder where the new name
+// was given, the link's target's folder where the file was reached through a link.
+TEST_F(WriteTarget, ABatchWriteNamesTheFolderItLeftUnflushed)
+{
+    fs::create_directory(dir / "pages");
+    fs::create_symlink("pages/real.html", dir / "link.html");
+    struct Case {
+        fs::path written;
+        FolderFlush flush;
+        std::optional<fs::path> unflushed;
+    };
+    for (const Case& c :
+         {Case{dir / "new.html", FolderFlush::ByTheCaller, dir.path()}, Case{dir / "link.html", FolderFlush::ByTheCaller, dir / "pages"},
+          Case{dir / "flushed.html", FolderFlush::AfterTheFile, std::nullopt}}) {
+        const Result<Written> written = writeWholeFile(c.written, kNewContent, c.flush);
+        ASSERT_TRUE(written) << c.written;
+        EXPECT_FALSE(written.value().warning) << c.written;
+        EXPECT_EQ(written.value().unflushedFolder, c.unflushed) << c.written;
+        EXPECT_EQ(readBytes(c.written), kNewContent);
+    }
+}
+
 TEST_F(WriteTarget, ANamedPipeIsWrittenIntoAndStaysAPipe)
 {
     const fs::path pipe = testing::makeNamedPipe(dir / "pipe");
@@ -307,6 +329,20 @@ TEST_F(LockedFolder, WarnsOfAFolderThatCannotBeFlushedAndKeepsTheWrite)
     ASSERT_TRUE(written);
     ASSERT_TRUE(written.value().warning);
     EXPECT_EQ(*written.value().warning, Error(errors::FolderNotFlushed{reason(SystemReason::AccessDenied, EACCES)}));
+    EXPECT_EQ(readBytes(dir / "chart.txt"), kNewContent);
+}
+
+// The same folder in a batch: no warning from the write, the same one from the flush after it.
+TEST_F(LockedFolder, AFolderFlushedAfterABatchWarnsAsTheWriteWould)
+{
+    lock(0333);
+
+    const Result<Written> written = writeWholeFile(dir / "chart.txt", kNewContent, FolderFlush::ByTheCaller);
+
+    ASSERT_TRUE(written);
+    EXPECT_FALSE(written.value().warning);
+    ASSERT_EQ(written.value().unflushedFolder, dir.path());
+    EXPECT_EQ(flushFolder(dir.path()), Error(errors::FolderNotFlushed{reason(SystemReason::AccessDenied, EACCES)}));
     EXPECT_EQ(readBytes(dir / "chart.txt"), kNewContent);
 }
 

@@ -204,6 +204,37 @@ INSTANTIATE_TEST_SUITE_P(Targets, ProgramWriteTarget,
                          ::testing::Combine(::testing::Values(kQuorl2Html, kHtml2Quorl), ::testing::ValuesIn(kTargets)),
                          [](const auto& info) { return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name; });
 
+// quorl2html -d out a.txt b.txt c.txt into a folder that cannot be flushed: every page is
+// written, and each is warned of once, in the order of the charts, after the batch.
+TEST(ProgramWriteTargetBatch, AFolderThatCannotBeFlushedWarnsOfEachPageOnce)
+{
+    testing::skipWherePermissionsDoNotBind();
+    if (IsSkipped())
+        return;
+    TempDir dir;
+    fs::create_directory(dir / "out");
+    const std::vector<std::string> names = {"b", "a", "髙橋"};
+    std::vector<std::string> arguments = {"-d", (dir / "out").string()};
+    for (const std::string& name : names) {
+        writeBytes(dir / (name + ".txt"), kQuorl2Html.input);
+        arguments.push_back((dir / (name + ".txt")).string());
+    }
+    ::chmod((dir / "out").c_str(), 0333);
+
+    const testing::ProgramRun run = testing::runProgram(kQuorl2Html.path, arguments);
+    ::chmod((dir / "out").c_str(), 0700);
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::string expected;
+    for (const std::string& name : names) {
+        EXPECT_EQ(readBytes(dir / "out" / (name + ".html")), kQuorl2Html.output) << name;
+        expected += "quorl2html: " + (dir / "out" / (name + ".html")).string() +
+                    ": warning: the file was written, but its folder could not be flushed to disk, so a power cut now could "
+                    "bring back the old file: permission denied\n";
+    }
+    EXPECT_EQ(run.err, expected);
+}
+
 // html2quorl p.html - | quorl2html - -: the page comes back byte for byte.
 TEST(ProgramPipeline, GivesBackThePageThroughTheChartFile)
 {
