@@ -227,6 +227,25 @@ std::string iconPng(int size)
     return encodePng(size, size, iconPixels(size));
 }
 
+std::string firstPagePng()
+{
+    constexpr std::uint32_t kOpaque = 0xFF000000;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(layout::kColumnWidth * layout::kClientHeight), 0);
+    const auto put = [&](const Raster& picture, int left, int top) {
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x)
+                pixels[static_cast<std::size_t>((top + y) * layout::kColumnWidth + left + x)] = kOpaque | picture.at(x, y);
+    };
+    for (const int top : layout::kBarTops)
+        put(measureBar(), 0, top);
+    for (int row = 0; row < kPageRows; ++row)
+        put(stepTile(0), layout::kRowLeft, layout::rowTop(row));
+    const Raster marker = filled(layout::kMarkerWidth, layout::kRowHeight, layout::kMarkerColour);
+    for (const int left : layout::kMarkerLefts)
+        put(marker, left, layout::rowTop(0));
+    return encodePng(layout::kColumnWidth, layout::kClientHeight, pixels);
+}
+
 std::string encodeBmp(const Raster& raster)
 {
     const int rowBytes = (raster.width * 3 + 3) / 4 * 4;

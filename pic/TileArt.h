@@ -5,15 +5,17 @@
 #include <vector>
 
 #include "chart/Lanes.h"
+#include "chart/PageLayout.h"
 
 // The pictures of the page, drawn in code: the generator writes them as the files in pic/,
 // and the editor falls back on them when a file is missing or unusable. Free of Qt.
 namespace quorl::pic {
 
-inline constexpr int kTileWidth = kRowBoxWidth;
-inline constexpr int kTileHeight = 15;
-inline constexpr int kBarWidth = 180;
-inline constexpr int kBarHeight = 6;
+// Each picture fills the box the page gives it.
+inline constexpr int kTileWidth = layout::kRowWidth;
+inline constexpr int kTileHeight = layout::kRowHeight;
+inline constexpr int kBarWidth = layout::kColumnWidth;
+inline constexpr int kBarHeight = layout::kBarHeight;
 
 // An image as rows of 0xRRGGBB pixels, top row first.
 struct Raster {
@@ -46,6 +48,12 @@ std::string iconIco();
 
 // The same icon as a PNG file of `size` × `size` pixels, for web applications.
 std::string iconPng(int size);
+
+// The page as the editor first shows it, as a PNG file of the page's column, kColumnWidth ×
+// kClientHeight pixels: the two measures of an empty chart with the cursor on the first row,
+// drawn from these pictures where the page's layout places them, clear where it places
+// nothing. The web page shows it until its core has started and draws the same pixels.
+std::string firstPagePng();
 
 // A 24-bit uncompressed BMP file of `raster`.
 std::string encodeBmp(const Raster& raster);

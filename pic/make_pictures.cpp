@@ -1,6 +1,7 @@
 // Writes the step tiles 0.bmp to 4.bmp and bar.bmp into PICTURE_FOLDER, and each further file
-// named, in the form its name says: the icon as NAME.svg, NAME.ico or NAME-SIZE.png, or the
-// tile of a step value without a picture of its own as unknown.bmp.
+// named, in the form its name says: the icon as NAME.svg, NAME.ico or NAME-SIZE.png, the tile
+// of a step value without a picture of its own as unknown.bmp, or the page as the editor first
+// shows it as first-page.png.
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -26,6 +27,8 @@ std::optional<std::string> picture(const std::string& path)
 {
     if (path.ends_with("unknown.bmp"))
         return quorl::pic::encodeBmp(quorl::pic::unknownStepTile());
+    if (path.ends_with("first-page.png"))
+        return quorl::pic::firstPagePng();
     if (path.ends_with(".svg"))
         return quorl::pic::iconSvg();
     if (path.ends_with(".ico"))
@@ -44,7 +47,7 @@ std::optional<std::string> picture(const std::string& path)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::cerr << "usage: make_pictures PICTURE_FOLDER [ICON.svg|ICON.ico|ICON-SIZE.png|unknown.bmp]...\n";
+        std::cerr << "usage: make_pictures PICTURE_FOLDER [ICON.svg|ICON.ico|ICON-SIZE.png|unknown.bmp|first-page.png]...\n";
         return 2;
     }
     const std::string folder = argv[1];
