@@ -4,9 +4,11 @@
 // The page's modules, the core's loader (emscripten's) and the core's WebAssembly (as base64,
 // core_wasm.mjs, which this writes into MODULES first) become one module script, each module
 // in a function of its own; the Content-Security-Policy allows that script and that style by
-// their hashes, and nothing inline besides.
+// their hashes, and nothing inline besides. The first page's picture goes in as a data:
+// address.
 //   node MakePage.mjs MODULES OUTPUT
-// MODULES holds index.html, style.css, the page's modules, quorl_core.mjs and quorl_core.wasm.
+// MODULES holds index.html, style.css, the page's modules, quorl_core.mjs, quorl_core.wasm and
+// first-page.png.
 import crypto from "node:crypto";
 import fs from "node:fs";
 import path from "node:path";
@@ -105,4 +107,6 @@ page = replaceOnce(page, '<link rel="stylesheet" href="style.css">', `<style>${s
 page = replaceOnce(page, '<script type="module" src="app.mjs"></script>', `<script type="module">${script}</script>`);
 page = replaceOnce(page, "script-src 'self'", `script-src ${hash(script)}`);
 page = replaceOnce(page, "style-src 'self'", `style-src ${hash(style)}`);
+const firstPage = fs.readFileSync(path.join(folder, "first-page.png")).toString("base64");
+page = replaceOnce(page, 'src="first-page.png"', `src="data:image/png;base64,${firstPage}"`);
 fs.writeFileSync(output, page);

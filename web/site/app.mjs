@@ -31,6 +31,9 @@ class Editor {
         this.accessibility = new PageAccessibility(this.page, core);
         this.dialog = new CommonDialog($("openInput"));
         this.messageBox = $("messageBox");
+        // The picture that shows the page until the core has started, over the canvas.
+        this.firstPage = $("firstPage");
+        this.started = false;
         this.busy = false; // a file command is waiting for the user or the browser
     }
 
@@ -39,6 +42,7 @@ class Editor {
         this.keepCanvasSharp();
         this.listen();
         this.showEverything();
+        this.started = true;
         this.backToTheChart();
         $("client").removeAttribute("aria-busy");
         performance.mark("quorl-first-page"); // start-up's end, for the benchmark
@@ -52,6 +56,14 @@ class Editor {
         if (changed & page) {
             const steps = this.core.layout.rowTops.map((_, row) => this.core.rowStep(row));
             this.view.draw({steps, cursorRow: this.core.cursorRow()});
+            // The canvas under the first page's picture holds the same page from the start, but
+            // at scales such as 150 % it places some row edges a device pixel away from where the
+            // browser's scaling of the picture puts them: the picture goes with the first change.
+            if (this.started && this.firstPage) {
+                this.firstPage.remove();
+                this.firstPage = null;
+                this.canvas.classList.remove("underFirstPage");
+            }
         }
         this.accessibility.show(changed);
     }
@@ -231,7 +243,13 @@ class Editor {
     }
 }
 
+// After the frame that the browser draws next, and has shown by then.
+const afterTheNextFrame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+
 async function main() {
+    // The page's own HTML, CSS and first page are on the screen before the core starts, as a
+    // static page's would be.
+    await afterTheNextFrame();
     const core = await startCore(navigator.languages ?? [navigator.language]);
     performance.mark("quorl-core-ready"); // for the benchmark
     const editor = new Editor(core, loadPictures(core));

@@ -1,8 +1,10 @@
 // The web page's benchmark (not a test; scripts/dev web --bench runs it): the site's transfer
-// size, gzipped as a server sends it; a first visit, from navigation to the page on the
-// screen, in headless Chromium with an empty cache over HTTP/1.1, against a chart's own HTML
-// page (as the core exports it) served by the same server; and a key press handled and drawn,
-// in the page's own clock. Goals: under 150 KB, at most 1.5 times the chart's page, under 2 ms.
+// size, gzipped as a server sends it; a first visit in headless Chromium with an empty cache
+// over HTTP/1.1, from navigation to the first frame and to the editor ready for keys, against
+// a page of one line and a chart's own HTML page (as the core exports it) served by the same
+// server; and a key press handled and drawn, in the page's own clock. Goals: under 150 KB; the
+// first frame at most 1.25 times the page of one line, ready for keys at most 2 times; a key
+// under 2 ms.
 //   node bench.mjs SITE_FOLDER [OTHER_SITE_FOLDER...]
 // Other sites (other builds of the page) are visited side by side with the first.
 import fs from "node:fs";
@@ -17,7 +19,7 @@ const site = path.resolve(process.argv[2] ?? process.env.QUORL_SITE ?? "site");
 const otherSites = process.argv.slice(3).map((folder) => path.resolve(folder));
 // The page as its modules, whose core makes the charts' pages (build-web/web/modules/).
 const kModuleFolder = process.env.QUORL_MODULES ?? path.join(path.dirname(fileURLToPath(import.meta.url)), "..", "modules");
-const kStarts = 25;
+const kStarts = 15;
 const kKeys = 400;
 const kKeyRounds = 5;
 // The charts' pages: the first is the goal's reference, a song of about two minutes (64
@@ -55,44 +57,54 @@ function transferSize() {
     );
 }
 
-// What a first visit waits for: the page drawn and on the screen. Each page says when it has
-// all it shows (the editor's mark "quorl-first-page" once its page is drawn; a static page its
-// parser's end), and the frame after that is the one that shows it.
-function watchForReady(kind) {
+// The two moments of a first visit, each the time of the frame that shows it: the first frame
+// that holds `firstSelector`, what the page shows first (for the editor, its last control,
+// after the first page's picture: the window as its HTML and CSS draw it, before the core has
+// started); and the page ready, the frame after all it shows is there: a static page's
+// parser's end, the editor's mark "quorl-first-page" once its core has drawn the page and
+// takes keys.
+function watchForFrames(kind, firstSelector) {
+    const nextFrame = (resolve) => requestAnimationFrame(() => resolve(performance.now()));
+    window.quorlFirstFrame = new Promise((resolve) => {
+        const look = (now) => (document.querySelector(firstSelector) ? resolve(now) : requestAnimationFrame(look));
+        requestAnimationFrame(look);
+    });
     window.quorlReady = new Promise((resolve) => {
-        const nextFrame = () => requestAnimationFrame(() => resolve(performance.now()));
         if (kind === "static") {
-            document.addEventListener("DOMContentLoaded", nextFrame);
+            document.addEventListener("DOMContentLoaded", () => nextFrame(resolve));
             return;
         }
         new PerformanceObserver((marks, observer) => {
             if (!marks.getEntriesByName("quorl-first-page").length) return;
             observer.disconnect();
-            nextFrame();
+            nextFrame(resolve);
         }).observe({type: "mark", buffered: true});
     });
 }
 
 // One first visit of `url` in a fresh browser context (an empty cache, no service worker):
-// the milliseconds from navigation to the page on the screen, and the times on the way.
-async function firstVisit(browser, url, kind) {
+// the milliseconds from navigation to the first frame and to the page ready, and the times on
+// the way.
+async function firstVisit(browser, url, kind, firstSelector) {
     const context = await browser.createBrowserContext();
     try {
         const page = await context.newPage();
-        await page.evaluateOnNewDocument(watchForReady, kind);
+        await page.evaluateOnNewDocument(watchForFrames, kind, firstSelector);
         await page.goto(url, {waitUntil: "load"});
         return await page.evaluate(async () => {
+            const firstFrame = await window.quorlFirstFrame;
             const ready = await window.quorlReady;
             const [navigation] = performance.getEntriesByType("navigation");
             const mark = (name) => performance.getEntriesByName(name)[0]?.startTime ?? NaN;
             return {
+                firstFrame,
                 ready,
                 response: navigation.responseEnd,
                 parsed: navigation.domInteractive,
                 coreReady: mark("quorl-core-ready"),
                 drawn: mark("quorl-first-page"),
-                firstPaint: mark("first-contentful-paint"),
-                requests: performance.getEntriesByType("resource").length + 1,
+                // The page and what it fetched (a data: address is the page's own bytes).
+                requests: performance.getEntriesByType("resource").filter(({name}) => !name.startsWith("data:")).length + 1,
             };
         });
     } finally {
@@ -180,30 +192,44 @@ try {
     // Side by side: each round visits every page once, so that the machine's load falls on
     // all of them alike.
     const pages = [
-        {label: "the editor", url: editorSite.url, kind: "editor"},
-        ...otherEditorSites.map(({url}, i) => ({label: `the editor of ${otherSites[i]}`, url, kind: "editor"})),
-        ...kCharts.map(({name, label}) => ({label, url: staticSite.url + name, kind: "static"})),
-        {label: "a page of one line", url: `${staticSite.url}line.html`, kind: "static"},
+        {label: "the editor", url: editorSite.url, kind: "editor", first: "#cmdHTML"},
+        ...otherEditorSites.map(({url}, i) => ({label: `the editor of ${otherSites[i]}`, url, kind: "editor", first: "#cmdHTML"})),
+        ...kCharts.map(({name, label}) => ({label, url: staticSite.url + name, kind: "static", first: "table"})),
+        {label: "a page of one line", url: `${staticSite.url}line.html`, kind: "static", first: "p"},
     ];
-    console.log(`== a first visit to the page on the screen, median of ${kStarts} each (headless Chromium, HTTP/1.1)`);
+    console.log(`== a first visit: its first frame, and the page ready for keys, median of ${kStarts} each (headless Chromium, HTTP/1.1)`);
     console.log(`  load average before: ${loadAverage()}`);
     const visits = pages.map(() => []);
     for (let round = 0; round < kStarts; ++round) {
-        for (const [i, {url, kind}] of pages.entries()) visits[i].push(await firstVisit(browser, url, kind));
+        for (const [i, {url, kind, first}] of pages.entries()) visits[i].push(await firstVisit(browser, url, kind, first));
     }
     console.log(`  load average after:  ${loadAverage()}`);
-    const times = visits.map((list) => median(list.map((visit) => visit.ready)));
-    const reference = times[pages.findIndex(({label}) => label === kCharts[0].label)];
+    const medianOf = (i, name) => median(visits[i].map((visit) => visit[name]));
+    const line = pages.findIndex(({label}) => label === "a page of one line");
+    const chart = pages.findIndex(({label}) => label === kCharts[0].label);
     for (const [i, {label, kind}] of pages.entries()) {
-        const ratio = kind === "editor" ? `, ${(times[i] / reference).toFixed(2)} times the first chart's page (goal at most 1.5)` : "";
-        console.log(`  ${label.padEnd(32)} ${times[i].toFixed(1).padStart(6)} ms, ${visits[i][0].requests} request(s)${ratio}`);
+        const [firstFrame, ready] = [medianOf(i, "firstFrame"), medianOf(i, "ready")];
+        console.log(
+            `  ${label.padEnd(32)} first frame ${firstFrame.toFixed(1).padStart(6)} ms, ready ${ready.toFixed(1).padStart(6)} ms, ` +
+                `${visits[i][0].requests} request(s)`,
+        );
+        if (kind === "editor") {
+            const times = (value, reference) => `${(value / reference).toFixed(2)} times`;
+            console.log(
+                `    against the page of one line: first frame ${times(firstFrame, medianOf(line, "firstFrame"))} (goal at most 1.25), ` +
+                    `ready ${times(ready, medianOf(line, "ready"))} (goal at most 2)`,
+            );
+            console.log(
+                `    against ${kCharts[0].label}: first frame ${times(firstFrame, medianOf(chart, "firstFrame"))}, ` +
+                    `ready ${times(ready, medianOf(chart, "ready"))}`,
+            );
+        }
         const at = (name) => {
-            // The browser reports a first paint only once it is on the screen, after some visits.
             const times = visits[i].map((visit) => visit[name]).filter(Number.isFinite);
             return times.length ? `${median(times).toFixed(1)} ms` : "-";
         };
-        const steps = kind === "editor" ? `core ready ${at("coreReady")}, page drawn ${at("drawn")}` : `first paint ${at("firstPaint")}`;
-        console.log(`    medians: page received ${at("response")}, parsed ${at("parsed")}, ${steps}`);
+        const steps = kind === "editor" ? `, core ready ${at("coreReady")}, page drawn ${at("drawn")}` : "";
+        console.log(`    medians: page received ${at("response")}, parsed ${at("parsed")}${steps}`);
     }
 
     // Every editor in turns, a few rounds, so that the machine's load falls on all alike.

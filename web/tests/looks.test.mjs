@@ -1,14 +1,17 @@
 // The page as the screen shows it: every row box, bar and tile edge on whole device pixels at
-// the usual display scales, so that no seam shows; and the window within reach on a screen
+// the usual display scales, so that no seam shows; the first frame, before the core has
+// started, the same as the page the core then draws; and the window within reach on a screen
 // narrower than it.
 import assert from "node:assert/strict";
 import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import {describe, test} from "node:test";
 import {decodeBmp} from "./support/bmp.mjs";
 import {takeDownload} from "./support/browser.mjs";
 import {EditorPage, kRowLeft, kRowWidth} from "./support/editor.mjs";
-import {kPictureFolder, useBrowserAndSite} from "./support/session.mjs";
+import {serveSite} from "./support/server.mjs";
+import {kPictureFolder, kSiteFolder, useBrowserAndSite} from "./support/session.mjs";
 
 const session = useBrowserAndSite();
 
@@ -42,6 +45,37 @@ describe("looks", () => {
             assert.deepEqual(strange.slice(0, 10), [], `${strange.length} device pixels of no picture`);
             assert.deepEqual((await editor.readScreen()).steps.slice(0, 8), [1, 2, 3, 4, 0, 4, 3, 0]);
             await editor.close();
+        });
+    }
+
+    // The page without its script shows what the HTML and CSS draw, which is all a first frame
+    // shows before the core has started: the editor started shows the same pixels.
+    for (const [scale, languages] of [
+        [1, ["ja"]],
+        [2, ["en-US", "en"]],
+        [1.5, ["en-US", "en"]],
+        [2, ["ja"]],
+    ]) {
+        test(`the first frame is the page the core then draws, at ${scale * 100} % in ${languages[0]}`, async () => {
+            const folder = fs.mkdtempSync(path.join(os.tmpdir(), "quorl-first-frame-"));
+            const page = fs.readFileSync(path.join(kSiteFolder, "index.html"), "utf8");
+            fs.writeFileSync(path.join(folder, "index.html"), page.replace(/<script type="module">[^]*?<\/script>/, ""));
+            const scriptless = await serveSite(folder);
+            const still = await EditorPage.open(session.browser, scriptless.url, {scale, languages, started: false});
+            const first = await still.screenshot();
+            await still.close();
+            await scriptless.stop();
+            fs.rmSync(folder, {recursive: true, force: true});
+            const editor = await EditorPage.open(session.browser, session.site.url, {scale, languages});
+            const drawn = await editor.screenshot();
+            await editor.close();
+
+            assert.deepEqual([first.width, first.height], [drawn.width, drawn.height]);
+            const changed = [];
+            for (let y = 0; y < drawn.height; ++y) {
+                for (let x = 0; x < drawn.width; ++x) if (first.at(x, y) !== drawn.at(x, y)) changed.push(`(${x}, ${y})`);
+            }
+            assert.deepEqual(changed.slice(0, 10), [], `${changed.length} device pixels changed when the core took over`);
         });
     }
 

@@ -67,10 +67,11 @@ describe("offline and private", () => {
         await editor.command("cmdHTML");
         await takeDownload(session.downloads, "譜面.html");
 
+        // A data: address (the first page's picture) is bytes of the page itself, not a request.
         const origin = new URL(session.site.url).origin;
         assert.ok(requests.includes(session.site.url), `the requests seen: ${requests.join(", ")}`);
         assert.deepEqual(
-            requests.filter((url) => new URL(url).origin !== origin),
+            requests.filter((url) => !url.startsWith("data:") && new URL(url).origin !== origin),
             [],
         );
         await editor.close();

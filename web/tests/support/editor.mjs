@@ -57,8 +57,9 @@ function preferLanguages(languages) {
 export class EditorPage {
     // `pickers`: "none" (an <input type=file> and downloads, as in Firefox and Safari),
     // "stand-ins" (Chromium's pickers, answered by the test), or "browser" (as it comes).
-    // `onPage` sees the tab before the page loads.
-    static async open(browser, url, {languages = ["en-US", "en"], pickers = "none", scale = 1, onPage} = {}) {
+    // `onPage` sees the tab before the page loads. `started`: whether to wait for the editor to
+    // start (false for a page without its script).
+    static async open(browser, url, {languages = ["en-US", "en"], pickers = "none", scale = 1, onPage, started = true} = {}) {
         const page = await browser.newPage();
         onPage?.(page);
         await page.setViewport({width: 800, height: 600, deviceScaleFactor: scale});
@@ -68,7 +69,8 @@ export class EditorPage {
         if (pickers === "none") await page.evaluateOnNewDocument(withoutPickers);
         else if (pickers === "stand-ins") await page.evaluateOnNewDocument(installPickerStandIns);
         const editor = new EditorPage(page, errors, scale);
-        await editor.load(url);
+        if (started) await editor.load(url);
+        else await page.goto(url);
         return editor;
     }
 
