@@ -341,7 +341,7 @@ Exit status:
     </message>
     <message>
         <source>a measure line must begin with 16 digits 0 to 9, character %1 is &quot;%2&quot;</source>
-        <translation>小節の行は 16 桁の数字（0〜9）で始まる必要があるが、%1 文字目が「%2」</translation>
+        <translation>小節の行は 0 から 9 の数字 16 桁で始まる必要があるが、%1 文字目が「%2」</translation>
     </message>
     <message>
         <source>no such file or folder</source>
@@ -414,7 +414,7 @@ which a page draws as empty steps, come back as 0.
         html2quorl [オプション] -d FOLDER [--] PAGE.html...
 QuorltoHTML が書き出した HTML ファイルを譜面ファイルに変換して、CHART.txt か
 標準出力に書き出す。-d を指定すると、各 HTML ファイルを FOLDER/NAME.txt に
-変換する。HTML ファイルを譜面ファイルで上書きすることはない。値 5〜9 の
+変換する。HTML ファイルを譜面ファイルで上書きすることはない。値 5 から 9 の
 ステップは HTML ファイルに空のステップとして描かれるため、0 に戻る。
 </translation>
     </message>

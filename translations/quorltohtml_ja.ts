@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>a measure line must begin with 16 digits 0 to 9, character %1 is &quot;%2&quot;</source>
-        <translation>小節の行は 16 桁の数字（0〜9）で始まる必要がありますが、%1 文字目が「%2」です。</translation>
+        <translation>小節の行は 0 から 9 の数字 16 桁で始まる必要がありますが、%1 文字目が「%2」です。</translation>
     </message>
     <message>
         <source>no such file or folder</source>
