@@ -7,8 +7,8 @@ namespace quorl {
 
 // A stream buffer for the commands' messages: it gathers what is written and hands it on a
 // line at a time (and at a flush), so that each message reaches the terminal or file whole and
-// can be converted as a whole. A derived class writes the lines out and calls sync() from its
-// own destructor.
+// can be converted as a whole. A line that cannot be written out fails the stream (badbit). A
+// derived class writes the lines out and calls sync() from its own destructor.
 class LineBuffer : public std::streambuf {
 protected:
     int_type overflow(int_type c) override;
