@@ -112,25 +112,27 @@ std::string shownLanguage(const std::string& language)
     return language;
 }
 
-struct ConsoleStreams::Parts {
-    std::string codeset = localeCodeset();
-    bool utf8 = isUtf8(codeset);
-    LocaleTextBuffer textBuffer{std::cout, codeset};
-    LocaleTextBuffer errorBuffer{std::cerr, codeset};
-    std::ostream text{utf8 ? std::cout.rdbuf() : &textBuffer};
-    std::ostream err{utf8 ? std::cerr.rdbuf() : &errorBuffer};
-    StandardStreams streams{std::cin, std::cout, text, err};
+namespace {
+
+class LocaleConsoleStreams final : public ConsoleStreams {
+public:
+    const StandardStreams& streams() const override { return streams_; }
+
+private:
+    std::string codeset_ = localeCodeset();
+    bool utf8_ = isUtf8(codeset_);
+    LocaleTextBuffer textBuffer_{std::cout, codeset_};
+    LocaleTextBuffer errorBuffer_{std::cerr, codeset_};
+    std::ostream text_{utf8_ ? std::cout.rdbuf() : &textBuffer_};
+    std::ostream err_{utf8_ ? std::cerr.rdbuf() : &errorBuffer_};
+    StandardStreams streams_{std::cin, std::cout, text_, err_};
 };
 
-ConsoleStreams::ConsoleStreams() : parts_(std::make_unique<Parts>())
-{
-}
+}  // namespace
 
-ConsoleStreams::~ConsoleStreams() = default;
-
-const StandardStreams& ConsoleStreams::streams() const
+std::unique_ptr<ConsoleStreams> openConsoleStreams()
 {
-    return parts_->streams;
+    return std::make_unique<LocaleConsoleStreams>();
 }
 
 }  // namespace quorl

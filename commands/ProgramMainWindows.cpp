@@ -150,31 +150,35 @@ std::string shownLanguage(const std::string& language)
     return language;
 }
 
+namespace {
+
 // Pages and charts on the standard streams as bytes, without the C runtime's CR LF translation.
-struct ConsoleStreams::Parts {
-    Parts()
+class WindowsConsoleStreams final : public ConsoleStreams {
+public:
+    WindowsConsoleStreams()
     {
         ::_setmode(::_fileno(stdin), _O_BINARY);
         ::_setmode(::_fileno(stdout), _O_BINARY);
     }
-    ~Parts() { std::cout.flush(); }
+    ~WindowsConsoleStreams() override { std::cout.flush(); }
+    WindowsConsoleStreams(const WindowsConsoleStreams&) = delete;
+    WindowsConsoleStreams& operator=(const WindowsConsoleStreams&) = delete;
 
-    MessageBuffer textBuffer{STD_OUTPUT_HANDLE};
-    MessageBuffer errorBuffer{STD_ERROR_HANDLE};
-    std::ostream text{&textBuffer};
-    std::ostream err{&errorBuffer};
-    StandardStreams streams{std::cin, std::cout, text, err};
+    const StandardStreams& streams() const override { return streams_; }
+
+private:
+    MessageBuffer textBuffer_{STD_OUTPUT_HANDLE};
+    MessageBuffer errorBuffer_{STD_ERROR_HANDLE};
+    std::ostream text_{&textBuffer_};
+    std::ostream err_{&errorBuffer_};
+    StandardStreams streams_{std::cin, std::cout, text_, err_};
 };
 
-ConsoleStreams::ConsoleStreams() : parts_(std::make_unique<Parts>())
-{
-}
+}  // namespace
 
-ConsoleStreams::~ConsoleStreams() = default;
-
-const StandardStreams& ConsoleStreams::streams() const
+std::unique_ptr<ConsoleStreams> openConsoleStreams()
 {
-    return parts_->streams;
+    return std::make_unique<WindowsConsoleStreams>();
 }
 
 }  // namespace quorl

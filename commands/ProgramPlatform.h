@@ -20,16 +20,11 @@ std::string shownLanguage(const std::string& language);
 // The standard streams as the commands use them, set up for as long as this lives.
 class ConsoleStreams {
 public:
-    ConsoleStreams();
-    ~ConsoleStreams();
-    ConsoleStreams(const ConsoleStreams&) = delete;
-    ConsoleStreams& operator=(const ConsoleStreams&) = delete;
-
-    const StandardStreams& streams() const;
-
-private:
-    struct Parts;
-    std::unique_ptr<Parts> parts_;
+    virtual ~ConsoleStreams() = default;
+    virtual const StandardStreams& streams() const = 0;
 };
+
+// The system's standard streams, set up for the commands.
+std::unique_ptr<ConsoleStreams> openConsoleStreams();
 
 }  // namespace quorl
