@@ -2,13 +2,13 @@
 
 #include "StatusAnnouncer.h"
 
-AccessibleAnnouncement::AccessibleAnnouncement(StatusAnnouncer* announcer) : announcer_(announcer)
+AccessibleAnnouncement::AccessibleAnnouncement(StatusAnnouncer& announcer) : announcer_(announcer)
 {
 }
 
 bool AccessibleAnnouncement::isValid() const
 {
-    return announcer_ != nullptr;
+    return true;
 }
 
 QWindow* AccessibleAnnouncement::window() const
@@ -18,12 +18,12 @@ QWindow* AccessibleAnnouncement::window() const
 
 QAccessibleInterface* AccessibleAnnouncement::parent() const
 {
-    return QAccessible::queryAccessibleInterface(announcer_);
+    return QAccessible::queryAccessibleInterface(&announcer_);
 }
 
 QString AccessibleAnnouncement::text(QAccessible::Text t) const
 {
-    return t == QAccessible::Name ? announcer_->text() : QString();
+    return t == QAccessible::Name ? announcer_.text() : QString();
 }
 
 QRect AccessibleAnnouncement::rect() const

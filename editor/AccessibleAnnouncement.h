@@ -8,7 +8,8 @@ class StatusAnnouncer;
 // changed.
 class AccessibleAnnouncement : public AccessibleLeaf {
 public:
-    explicit AccessibleAnnouncement(StatusAnnouncer* announcer);
+    // Made and deleted by the status's own interface (AccessibleStatus), so never past it.
+    explicit AccessibleAnnouncement(StatusAnnouncer& announcer);
 
     bool isValid() const override;
     QWindow* window() const override;
@@ -19,5 +20,5 @@ public:
     QAccessible::State state() const override;
 
 private:
-    StatusAnnouncer* announcer_;
+    StatusAnnouncer& announcer_;
 };

@@ -6,7 +6,7 @@
 AccessiblePage::AccessiblePage(PageAccessibility* page) : QAccessibleObject(page)
 {
     for (int row = 0; row < quorl::kPageRows; ++row)
-        rows_[static_cast<std::size_t>(row)] = QAccessible::registerAccessibleInterface(new AccessibleRow(page, row));
+        rows_[static_cast<std::size_t>(row)] = QAccessible::registerAccessibleInterface(new AccessibleRow(*page, row));
 }
 
 AccessiblePage::~AccessiblePage()

@@ -10,7 +10,8 @@ class PageAccessibility;
 // stops, which assistive technology does not see.
 class AccessibleRow : public AccessibleLeaf {
 public:
-    AccessibleRow(PageAccessibility* page, int row);
+    // Made and deleted by the page's own interface (AccessiblePage), so never past its page.
+    AccessibleRow(PageAccessibility& page, int row);
 
     bool isValid() const override;
     QWindow* window() const override;
@@ -21,6 +22,6 @@ public:
     QAccessible::State state() const override;
 
 private:
-    PageAccessibility* page_;
+    PageAccessibility& page_;
     int row_;
 };

@@ -6,7 +6,7 @@
 #include "StatusAnnouncer.h"
 
 AccessibleStatus::AccessibleStatus(StatusAnnouncer* announcer)
-    : QAccessibleObject(announcer), announcement_(QAccessible::registerAccessibleInterface(new AccessibleAnnouncement(announcer)))
+    : QAccessibleObject(announcer), announcement_(QAccessible::registerAccessibleInterface(new AccessibleAnnouncement(*announcer)))
 {
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QStringList>
+#include <string_view>
 
 #include "messages/DialogFilters.h"
 
-// The file dialogs' filter lists (messages/DialogFilters.h) as Qt strings.
-inline const QString kTextFileFilter =
-    QString::fromUtf8(quorl::messages::kTextFileFilter.data(), static_cast<qsizetype>(quorl::messages::kTextFileFilter.size()));
-inline const QString kHtmlFileFilter =
-    QString::fromUtf8(quorl::messages::kHtmlFileFilter.data(), static_cast<qsizetype>(quorl::messages::kHtmlFileFilter.size()));
+// A file dialog's filter list (messages/DialogFilters.h: kTextFileFilter, kHtmlFileFilter) as
+// a Qt string.
+inline QString qtFilterList(std::string_view filterList)
+{
+    return QString::fromUtf8(filterList.data(), static_cast<qsizetype>(filterList.size()));
+}
 
 // Qt's name filters for `filterList`: each description followed by its patterns in
 // parentheses, where Qt reads them ("*.a;*.b" becomes "*.a *.b", and "*.*", which means

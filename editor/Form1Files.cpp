@@ -26,7 +26,7 @@ void Form1::cmdOpen_Click()
     const QString kept = CMD.fileName;
     focusFirstRow();
     CMD.fileName.clear();
-    CMD.filter = kTextFileFilter;
+    CMD.filter = qtFilterList(quorl::messages::kTextFileFilter);
     if (!CMD.showOpen() || CMD.fileName.isEmpty() || !quorl::isOrdinaryFile(toPath(CMD.fileName))) {
         CMD.fileName = kept;
         backToTheChart();
@@ -49,13 +49,13 @@ void Form1::cmdOpen_Click()
 
 void Form1::cmdSave_Click()
 {
-    writeThroughTheDialog({FileCommand::Save, kTextFileFilter, false,
+    writeThroughTheDialog({FileCommand::Save, qtFilterList(quorl::messages::kTextFileFilter), false,
                            [this](const std::filesystem::path& path) { return quorl::WriteChartFile(path, chart_, texts()); }});
 }
 
 void Form1::cmdHTML_Click()
 {
-    writeThroughTheDialog({FileCommand::Export, kHtmlFileFilter, true,
+    writeThroughTheDialog({FileCommand::Export, qtFilterList(quorl::messages::kHtmlFileFilter), true,
                            [this](const std::filesystem::path& path) { return quorl::WriteHtmlPage(path, chart_, texts()); }});
 }
 

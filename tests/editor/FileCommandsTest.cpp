@@ -84,7 +84,7 @@ TEST_F(FileCommands, SaveWritesTheChartFileAndRemembersItsName)
     ASSERT_EQ(dialogs.requests.size(), 1u);
     EXPECT_EQ(dialogs.requests[0].kind, Kind::Save);
     EXPECT_EQ(dialogs.requests[0].fileName, "");
-    EXPECT_EQ(dialogs.requests[0].filterList, kTextFileFilter);
+    EXPECT_EQ(dialogs.requests[0].filterList, qtFilterList(quorl::messages::kTextFileFilter));
     EXPECT_EQ(readBytes(fsPath("chart.txt")), formatChartText(chart(), {"曲名", "Chara", "Part 1"}).value());
     EXPECT_EQ(form->fileDialogName(), path("chart.txt"));
     EXPECT_TRUE(dialogs.errors.isEmpty());
@@ -101,7 +101,7 @@ TEST_F(FileCommands, OpenShowsTheChartAndKeepsTheCursorRow)
     click(button("cmdOpen"));
 
     EXPECT_EQ(dialogs.requests.at(0).kind, Kind::Open);
-    EXPECT_EQ(dialogs.requests.at(0).filterList, kTextFileFilter);
+    EXPECT_EQ(dialogs.requests.at(0).filterList, qtFilterList(quorl::messages::kTextFileFilter));
     EXPECT_EQ(label("lblNow"), "1");
     EXPECT_EQ(label("lblMax"), "3");
     EXPECT_EQ(textBox("txtSong")->text(), "曲");
@@ -129,7 +129,7 @@ TEST_F(FileCommands, HtmlExportWritesThePageOfTheTextsInTheBoxes)
     click(button("cmdHTML"));
 
     EXPECT_EQ(dialogs.requests.at(0).kind, Kind::Save);
-    EXPECT_EQ(dialogs.requests.at(0).filterList, kHtmlFileFilter);
+    EXPECT_EQ(dialogs.requests.at(0).filterList, qtFilterList(quorl::messages::kHtmlFileFilter));
     EXPECT_EQ(readBytes(fsPath("page.html")), renderHtmlPage(chart(), {"曲名", "Chara", "<b>Part</b> 🎵"}));
     EXPECT_EQ(form->fileDialogName(), path("page.html"));
     expectKeysEditTheChart();
@@ -463,8 +463,10 @@ TEST_F(FileCommands, SaveRefusesATextThatAChartFileCannotHold)
 
 TEST(FileFilters, BecomeQtNameFiltersThatSelectWhatTheySay)
 {
-    EXPECT_EQ(qtNameFilters(kTextFileFilter), (QStringList{"テキストファイル(*.txt) (*.txt)", "すべてのファイル(*.*) (*)"}));
-    EXPECT_EQ(qtNameFilters(kHtmlFileFilter), (QStringList{"HTMLファイル(*.html;*.html) (*.html *.htm)", "すべてのファイル(*.*) (*)"}));
+    EXPECT_EQ(qtNameFilters(qtFilterList(quorl::messages::kTextFileFilter)),
+              (QStringList{"テキストファイル(*.txt) (*.txt)", "すべてのファイル(*.*) (*)"}));
+    EXPECT_EQ(qtNameFilters(qtFilterList(quorl::messages::kHtmlFileFilter)),
+              (QStringList{"HTMLファイル(*.html;*.html) (*.html *.htm)", "すべてのファイル(*.*) (*)"}));
 }
 
 }  // namespace
