@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>open it in a text editor and save it again as Shift_JIS</source>
-        <translation>テキストエディタで開き、文字コード「Shift_JIS」で保存し直してください</translation>
+        <translation>テキストエディターで開き、文字コード「Shift_JIS」で保存し直してください</translation>
     </message>
 </context>
 <context>

@@ -87,7 +87,7 @@ describe("files", () => {
         await editor.waitForMessage();
         assert.match(
             await editor.message(),
-            /^譜面「utf8\.txt」を開けませんでした。[^]*テキストエディタで開き、文字コード「Shift_JIS」で保存し直してください/,
+            /^譜面「utf8\.txt」を開けませんでした。[^]*テキストエディターで開き、文字コード「Shift_JIS」で保存し直してください/,
         );
         await editor.close();
     });
