@@ -71,7 +71,8 @@ def script(language):
         ("Right, on the last page", "Right", [said("Now: 3", "Max: 5", row(3, 2, empty))]),
         ("Left", "Left", [said("Now: 1", row(1, 2, lane(2)))]),
     ]
-    # Tab once around the window: the page's 35 image boxes each say the cursor row.
+    # Tab once around the window: the page's 37 image boxes (32 rows, 3 bars, 2 markers) each say
+    # the cursor row.
     cursor = row(1, 2, lane(2))
     around = ["page"] * 34 + ["previous page", "next page", "lengthen", "shorten", "Song:", "Charactor:", "Part:", "Open", "Save",
                               "entering the page", "page", "HTML", "entering the page"]

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include "EditorFixture.h"
@@ -49,6 +51,41 @@ TEST_F(FocusProtocol, TabOntoAButtonHoldsTheFocusThere)
 
     EXPECT_EQ(focused(), button("cmdBack"));
     EXPECT_FALSE(form->keyPreview());
+}
+
+// Tab once around the window: every image box of the page is a stop, and the documents that
+// tell a screen reader's user how many there are say that number.
+TEST_F(FocusProtocol, TabVisitsAsManyPageStopsAsTheDocumentsSay)
+{
+    button("cmdOpen")->setFocus();
+    int pageStops = 0;
+    int stops = 0;
+    do {
+        press(Qt::Key_Tab);
+        pageStops += qobject_cast<ImageBox*>(focused()) != nullptr;
+        ASSERT_LT(++stops, 100) << "Tab never came back to Open";
+    } while (focused() != button("cmdOpen"));
+    EXPECT_EQ(pageStops, 32 + 3 + 2) << "the rows, the bars and the markers";
+
+#ifndef _WIN32  // the sources' paths are the build machine's
+    const struct {
+        const char* file;
+        const char* sentence;
+    } documents[] = {
+        {"/../README.md", R"(the page's (\d+) stops)"},
+        {"/../README.md", R"(譜面表示の (\d+) か所)"},
+        {"/../packaging/man/quorltohtml.1.in", R"(the page's (\d+) stops)"},
+        {"/../packaging/man/ja/quorltohtml.1.in", R"(譜面表示の (\d+) か所)"},
+    };
+    for (const auto& document : documents) {
+        QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR) + document.file);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << document.file;
+        const QString text = QString::fromUtf8(file.readAll()).simplified();
+        const QRegularExpressionMatch said = QRegularExpression(QString::fromUtf8(document.sentence)).match(text);
+        ASSERT_TRUE(said.hasMatch()) << document.file << " no longer says " << document.sentence;
+        EXPECT_EQ(said.captured(1).toInt(), pageStops) << document.file;
+    }
+#endif
 }
 
 class AfterASmallButton : public EditorWindow, public ::testing::WithParamInterface<const char*> {};
