@@ -661,33 +661,63 @@ std::optional<Error> flushFolder(const fs::path&)
     return std::nullopt;
 }
 
+namespace fileio {
+
+bool FileIdentity::hasId() const
+{
+    return std::any_of(std::begin(id.Identifier), std::end(id.Identifier), [](BYTE b) { return b != 0; });
+}
+
+bool sameFileIdentity(const FileIdentity& a, const FileIdentity& b)
+{
+    if (a.hasId() && b.hasId())
+        return a.volume == b.volume && std::equal(std::begin(a.id.Identifier), std::end(a.id.Identifier), std::begin(b.id.Identifier));
+    return !a.finalPath.empty() && ::CompareStringOrdinal(a.finalPath.data(), static_cast<int>(a.finalPath.size()), b.finalPath.data(),
+                                                          static_cast<int>(b.finalPath.size()), TRUE) == CSTR_EQUAL;
+}
+
+}  // namespace fileio
+
 namespace {
 
-// What tells a file from every other: its volume and its 128-bit file id (ReFS gives 64-bit
-// indexes that are not unique), or the 64-bit index where the file system has no 128-bit id.
-struct FileIdentity {
-    ULONGLONG volume = 0;
-    FILE_ID_128 id{};
-    bool operator==(const FileIdentity& other) const
-    {
-        return volume == other.volume && std::equal(std::begin(id.Identifier), std::end(id.Identifier), std::begin(other.id.Identifier));
+using fileio::FileIdentity;
+
+std::wstring finalPathOf(HANDLE file)
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = ::GetFinalPathNameByHandleW(file, path.data(), static_cast<DWORD>(path.size()), FILE_NAME_NORMALIZED);
+        if (length == 0)
+            return {};
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(length);  // the size it needs, with its terminating null
     }
-};
+}
 
 std::optional<FileIdentity> identityOf(const fs::path& path)
 {
     const Handle file = openFile(fileio::systemPath(path), 0, FILE_FLAG_BACKUP_SEMANTICS);
     if (!file.valid())
         return std::nullopt;
+    FileIdentity identity;
     FILE_ID_INFO info{};
-    if (::GetFileInformationByHandleEx(file.get(), FileIdInfo, &info, sizeof info))
-        return FileIdentity{info.VolumeSerialNumber, info.FileId};
-    BY_HANDLE_FILE_INFORMATION old{};
-    if (!::GetFileInformationByHandle(file.get(), &old))
-        return std::nullopt;
-    FileIdentity identity{old.dwVolumeSerialNumber, {}};
-    const ULONGLONG index = (static_cast<ULONGLONG>(old.nFileIndexHigh) << 32) | old.nFileIndexLow;
-    std::memcpy(identity.id.Identifier, &index, sizeof index);
+    if (::GetFileInformationByHandleEx(file.get(), FileIdInfo, &info, sizeof info)) {
+        identity.volume = info.VolumeSerialNumber;
+        identity.id = info.FileId;
+    }
+    if (!identity.hasId()) {
+        BY_HANDLE_FILE_INFORMATION old{};
+        if (::GetFileInformationByHandle(file.get(), &old)) {
+            identity.volume = old.dwVolumeSerialNumber;
+            const ULONGLONG index = (static_cast<ULONGLONG>(old.nFileIndexHigh) << 32) | old.nFileIndexLow;
+            std::memcpy(identity.id.Identifier, &index, sizeof index);
+        }
+    }
+    if (!identity.hasId())
+        identity.finalPath = finalPathOf(file.get());
     return identity;
 }
 
@@ -697,7 +727,7 @@ bool sameFile(const fs::path& a, const fs::path& b)
 {
     const std::optional<FileIdentity> first = identityOf(a);
     const std::optional<FileIdentity> second = first ? identityOf(b) : std::nullopt;
-    return first && second && *first == *second;
+    return first && second && fileio::sameFileIdentity(*first, *second);
 }
 
 FolderState folderState(const fs::path& path)

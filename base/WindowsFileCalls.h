@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "base/FileIo.h"
@@ -34,6 +35,22 @@ const WindowsFileCalls& systemFileCalls();
 
 // writeWholeFile, through `calls`.
 [[nodiscard]] Result<Written> writeWholeFile(const std::filesystem::path& path, std::string_view bytes, const WindowsFileCalls& calls);
+
+// What tells an open file from every other: its volume and its 128-bit file id (ReFS gives
+// 64-bit indexes that are not unique), or the 64-bit index where the file system has no
+// 128-bit id; and its final path, for the file systems that give neither (some WebDAV and NAS
+// drives give all zeros).
+struct FileIdentity {
+    ULONGLONG volume = 0;
+    FILE_ID_128 id{};
+    std::wstring finalPath;  // GetFinalPathNameByHandleW's, empty where the system gives none
+
+    bool hasId() const;
+};
+
+// Whether `a` and `b` are the same file: by volume and id where both have an id, else by their
+// final paths (as Windows compares names: case aside), and never where neither tells.
+bool sameFileIdentity(const FileIdentity& a, const FileIdentity& b);
 
 // The form of `path` that the system takes at any length: a path too long for the plain
 // form (with room for a temporary name beside it) becomes an absolute \\?\ or \\?\UNC\ path.

@@ -399,5 +399,37 @@ TEST_F(WindowsLink, ThatLeadsNowhereYetMakesItsTarget)
     EXPECT_TRUE(isLink("link.txt"));
 }
 
+// Some WebDAV and NAS drives give every file an id of zeros: there the final paths tell files
+// apart, where ids would call every output its input.
+TEST(SameFileIdentity, GoesByIdsWhereBothHaveOneAndByFinalPathsElse)
+{
+    const auto identity = [](ULONGLONG volume, BYTE idByte, std::wstring finalPath) {
+        fileio::FileIdentity made;
+        made.volume = volume;
+        made.id.Identifier[3] = idByte;
+        made.finalPath = std::move(finalPath);
+        return made;
+    };
+    const std::wstring share = LR"(\\?\UNC\nas\charts\)";
+    const struct {
+        const char* name;
+        fileio::FileIdentity a, b;
+        bool same;
+    } cases[] = {
+        {"the same id", identity(7, 1, L""), identity(7, 1, L""), true},
+        {"another id", identity(7, 1, L""), identity(7, 2, L""), false},
+        {"the same id on another volume", identity(7, 1, L""), identity(8, 1, L""), false},
+        {"zeros, the same path", identity(7, 0, share + L"曲.html"), identity(7, 0, share + L"曲.html"), true},
+        {"zeros, the same path in other case", identity(7, 0, share + L"Song.HTML"), identity(7, 0, share + L"song.html"), true},
+        {"zeros, other paths", identity(7, 0, share + L"曲.txt"), identity(7, 0, share + L"曲.html"), false},
+        {"zeros and no path", identity(7, 0, L""), identity(7, 0, L""), false},
+        {"an id against zeros", identity(7, 1, L""), identity(7, 0, share + L"曲.html"), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fileio::sameFileIdentity(c.a, c.b), c.same) << c.name;
+        EXPECT_EQ(fileio::sameFileIdentity(c.b, c.a), c.same) << c.name << ", the other way round";
+    }
+}
+
 }  // namespace
 }  // namespace quorl
