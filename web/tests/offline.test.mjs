@@ -109,7 +109,10 @@ describe("offline and private", () => {
             const image = new Image();
             image.src = "http://127.0.0.2:9/pixel.gif";
             await new Promise((resolve) => (image.onerror = image.onload = resolve));
-            await new Promise((resolve) => setTimeout(resolve, 100));
+            // The reports come as events of their own, after the refusals: waited for, a while.
+            const reported = () => new Set(violations).size >= 2;
+            for (const deadline = performance.now() + 5000; !reported() && performance.now() < deadline;)
+                await new Promise((resolve) => setTimeout(resolve, 10));
             return {fetched, violations: [...new Set(violations)].sort()};
         });
         assert.deepEqual(outcome, {fetched: "refused", violations: ["connect-src", "img-src"]});
