@@ -31,9 +31,9 @@ class Editor {
         this.accessibility = new PageAccessibility(this.page, core);
         this.dialog = new CommonDialog($("openInput"));
         this.messageBox = $("messageBox");
-        // The picture that shows the page until the core has started, over the canvas.
-        this.firstPage = $("firstPage");
-        this.started = false;
+        // The picture that shows the page until the core has started, over the canvas: taken
+        // up once the canvas holds the same page (start()).
+        this.firstPage = null;
         this.busy = false; // a file command is waiting for the user or the browser
     }
 
@@ -42,7 +42,7 @@ class Editor {
         this.keepCanvasSharp();
         this.listen();
         this.showEverything();
-        this.started = true;
+        this.firstPage = $("firstPage");
         this.backToTheChart();
         $("client").removeAttribute("aria-busy");
         performance.mark("quorl-first-page"); // start-up's end, for the benchmark
@@ -59,7 +59,7 @@ class Editor {
             // The canvas under the first page's picture holds the same page from the start, but
             // at scales such as 150 % it places some row edges a device pixel away from where the
             // browser's scaling of the picture puts them: the picture goes with the first change.
-            if (this.started && this.firstPage) {
+            if (this.firstPage) {
                 this.firstPage.remove();
                 this.firstPage = null;
                 this.canvas.classList.remove("underFirstPage");
