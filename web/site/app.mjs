@@ -100,7 +100,9 @@ class Editor {
             {capture: true},
         );
 
-        this.canvas.addEventListener("mousedown", (event) => {
+        // On the page, which is the canvas's size: the canvas lies hidden under the first page's
+        // picture until the page first changes, and a hidden element takes no clicks.
+        this.page.addEventListener("mousedown", (event) => {
             event.preventDefault(); // no middle-button scrolling, no text selection
             this.backToTheChart();
             const box = this.canvas.getBoundingClientRect();
@@ -112,8 +114,8 @@ class Editor {
         });
         // The right button clears a step, the side buttons act as the left one: neither the
         // context menu nor the browser's Back and Forward.
-        this.canvas.addEventListener("contextmenu", (event) => event.preventDefault());
-        this.canvas.addEventListener("mouseup", (event) => event.button > 2 && event.preventDefault());
+        this.page.addEventListener("contextmenu", (event) => event.preventDefault());
+        this.page.addEventListener("mouseup", (event) => event.button > 2 && event.preventDefault());
 
         const buttons = {
             cmdBack: () => this.core.previousPage(),

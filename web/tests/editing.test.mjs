@@ -132,4 +132,13 @@ describe("editing", () => {
         assert.deepEqual(await editor.page.evaluate(() => window.quorlMenus), [true]);
         await editor.close();
     });
+
+    // The first page's picture lies over the canvas until the page first changes: the canvas
+    // under it still takes the click that makes that change.
+    test("the first click on a page just opened sets its lane", async () => {
+        const editor = await EditorPage.open(session.browser, session.site.url);
+        await editor.clickRow(3, 94);
+        assert.deepEqual((await editor.readScreen()).steps, emptyRows([0, 0, 0, 3]));
+        await editor.close();
+    });
 });
