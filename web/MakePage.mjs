@@ -5,10 +5,11 @@
 // core_wasm.mjs, which this writes into MODULES first) become one module script, each module
 // in a function of its own; the Content-Security-Policy allows that script and that style by
 // their hashes, and nothing inline besides. The first page's picture goes in as a data:
-// address.
+// address. fit.js, which sizes the window to the screen before the first frame, stays a
+// script of its own, in the page's head.
 //   node MakePage.mjs MODULES OUTPUT
-// MODULES holds index.html, style.css, the page's modules, quorl_core.mjs, quorl_core.wasm and
-// first-page.png.
+// MODULES holds index.html, style.css, fit.js, the page's modules, quorl_core.mjs,
+// quorl_core.wasm and first-page.png.
 import crypto from "node:crypto";
 import fs from "node:fs";
 import path from "node:path";
@@ -96,16 +97,18 @@ function replaceOnce(page, tag, inline) {
 }
 
 const script = `\n${joined(modulesFrom("app.mjs"))}`;
+const fit = `\n${read("fit.js")}`;
 const style = `\n${read("style.css")}`;
 // The HTML parser ends a script or a style at the first "</script" or "</style", and "<!--"
 // in a script changes how it looks for that end.
-if (/<\/script|<!--/i.test(script)) fail('the page\'s code holds "</script" or "<!--"');
+for (const code of [script, fit]) if (/<\/script|<!--/i.test(code)) fail('the page\'s code holds "</script" or "<!--"');
 if (/<\/style/i.test(style)) fail('style.css holds "</style"');
 
 let page = read("index.html");
 page = replaceOnce(page, '<link rel="stylesheet" href="style.css">', `<style>${style}</style>`);
 page = replaceOnce(page, '<script type="module" src="app.mjs"></script>', `<script type="module">${script}</script>`);
-page = replaceOnce(page, "script-src 'self'", `script-src ${hash(script)}`);
+page = replaceOnce(page, '<script src="fit.js"></script>', `<script>${fit}</script>`);
+page = replaceOnce(page, "script-src 'self'", `script-src ${hash(fit)} ${hash(script)}`);
 page = replaceOnce(page, "style-src 'self'", `style-src ${hash(style)}`);
 const firstPage = fs.readFileSync(path.join(folder, "first-page.png")).toString("base64");
 page = replaceOnce(page, 'src="first-page.png"', `src="data:image/png;base64,${firstPage}"`);

@@ -23,6 +23,11 @@ export default [
         files: ["**/*.js.in"],
         languageOptions: {sourceType: "script", globals: globals.serviceworker},
     },
+    // fit.js runs as a classic script in the page's head, before the modules.
+    {
+        files: ["site/fit.js"],
+        languageOptions: {sourceType: "script", globals: globals.browser},
+    },
     {
         rules: {
             "no-implicit-globals": "error",

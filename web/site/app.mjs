@@ -135,6 +135,12 @@ class Editor {
         $("cmdSave").addEventListener("click", () => this.fileCommand(save, () => this.save()));
         $("cmdHTML").addEventListener("click", () => this.fileCommand(exportPage, () => this.exportPage()));
         this.messageBox.addEventListener("close", () => this.backToTheChart());
+        // The on-screen keyboard takes the bottom of the screen: the text box typed into stays
+        // in sight above it.
+        window.visualViewport?.addEventListener("resize", () => {
+            const focused = document.activeElement;
+            if (focused instanceof HTMLInputElement) focused.scrollIntoView({block: "nearest", inline: "nearest"});
+        });
         this.dialog.onLateChoice = (file) => this.fileCommand(open, () => this.read(file));
     }
 

@@ -79,13 +79,20 @@ describe("looks", () => {
         });
     }
 
-    test("on a screen narrower and shorter than the window, it scrolls to every control", async () => {
+    test("on a screen narrower and shorter than the window, all of it across and every control scrolled to", async () => {
         const editor = await EditorPage.open(session.browser, session.site.url);
-        await editor.page.setViewport({width: 320, height: 400});
-        const size = await editor.page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]);
-        assert.ok(size[0] >= 444 && size[1] >= 529, `the page scrolls over ${size}`);
+        await editor.page.setViewport({width: 320, height: 300});
+        // The window is fitted to the new width when the browser tells the page of it.
+        await editor.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+        const size = await editor.page.evaluate(() => ({
+            across: [document.documentElement.scrollWidth, document.documentElement.clientWidth],
+            down: document.documentElement.scrollHeight,
+            bottom: document.getElementById("client").getBoundingClientRect().bottom,
+        }));
+        assert.equal(size.across[0], size.across[1], "the page scrolls sideways");
+        assert.ok(size.bottom > 300 && size.down >= Math.floor(size.bottom), `the page scrolls down over ${size.down} of ${size.bottom}`);
         await editor.press("KeyZ");
-        await editor.command("cmdHTML"); // out of sight until scrolled to
+        await editor.command("cmdHTML");
         assert.ok((await takeDownload(session.downloads, "chart.html")).length > 0);
         await editor.close();
     });

@@ -4,6 +4,8 @@
 import {decodePng} from "./png.mjs";
 import {isChromium} from "./browser.mjs";
 
+// The window's width (CSS pixels); a narrower screen shows it scaled down to its own width.
+export const kWindowWidth = 444;
 // Where the window puts its row boxes (CSS pixels): 32 rows of 15 pixels from y 28, the
 // second measure 6 pixels lower, below the middle bar; the row boxes from x 14, 150 wide,
 // with an orange marker on either side of the cursor row.
@@ -58,11 +60,13 @@ export class EditorPage {
     // `pickers`: "none" (an <input type=file> and downloads, as in Firefox and Safari),
     // "stand-ins" (Chromium's pickers, answered by the test), or "browser" (as it comes).
     // `onPage` sees the tab before the page loads. `started`: whether to wait for the editor to
-    // start (false for a page without its script).
-    static async open(browser, url, {languages = ["en-US", "en"], pickers = "none", scale = 1, onPage, started = true} = {}) {
+    // start (false for a page without its script). `phone`: {width, height} of a touch screen
+    // (a phone's or a tablet's, emulated), in place of a desktop's 800 × 600 with a mouse.
+    static async open(browser, url, {languages = ["en-US", "en"], pickers = "none", scale = 1, onPage, started = true, phone} = {}) {
         const page = await browser.newPage();
         onPage?.(page);
-        await page.setViewport({width: 800, height: 600, deviceScaleFactor: scale});
+        const screen = phone ? {...phone, isMobile: true, hasTouch: true} : {width: 800, height: 600};
+        await page.setViewport({...screen, deviceScaleFactor: scale});
         const errors = [];
         page.on("pageerror", (error) => errors.push(error.message));
         await page.evaluateOnNewDocument(preferLanguages, languages);
@@ -78,11 +82,14 @@ export class EditorPage {
         this.page = page;
         this.errors = errors; // uncaught errors of the page's scripts
         this.scale = scale;
+        this.fit = 1; // the window's size on the screen over its own
     }
 
     async load(url) {
         await this.page.goto(url);
         await this.page.waitForFunction(() => !document.getElementById("client").hasAttribute("aria-busy"), {timeout: 15_000});
+        const width = await this.page.$eval("#client", (client) => client.getBoundingClientRect().width);
+        this.fit = width / kWindowWidth;
     }
 
     async close() {
@@ -121,6 +128,21 @@ export class EditorPage {
     // A mouse press on page row `row`, `x` pixels from the row box's left edge.
     async clickRow(row, x, button = "left") {
         await this.page.mouse.click(kRowLeft + x, rowTop(row) + 7, {button});
+    }
+
+    // A finger's tap on page row `row`, `x` pixels of the window from the row box's left
+    // edge: the page scrolled first, as a finger would, where the row is out of sight.
+    async tapRow(row, x) {
+        const [left, top] = [(kRowLeft + x) * this.fit, (rowTop(row) + 7) * this.fit];
+        const scrolled = await this.page.evaluate((top) => {
+            if (top < window.scrollY || top >= window.scrollY + window.innerHeight) window.scrollTo(0, top - window.innerHeight / 2);
+            return [window.scrollX, window.scrollY];
+        }, top);
+        await this.page.touchscreen.tap(left - scrolled[0], top - scrolled[1]);
+    }
+
+    async tap(id) {
+        await (await this.page.$(`#${id}`)).tap();
     }
 
     async focusedId() {
@@ -179,7 +201,7 @@ export class EditorPage {
     // the two markers on different rows).
     async readScreen() {
         const shot = await this.screenshot();
-        const s = this.scale;
+        const s = this.scale * this.fit;
         const pixel = (x, y) => shot.at(Math.floor(x * s), Math.floor(y * s));
         const steps = [];
         for (let row = 0; row < kPageRows; ++row) {
