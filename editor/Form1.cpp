@@ -255,8 +255,7 @@ void Form1::Form_Load(const QString& pictureFolder)
         bar->setPicture(pictures_.bar);
 
     chart_.startupReset();
-    PutQuorl();
-    showCounters();
+    showChanges({.nowMeasure = true, .maxMeasure = true, .page = true});
 }
 
 void Form1::PutQuorl()
@@ -269,8 +268,6 @@ void Form1::PutQuorl()
     // Where the client area scrolls, the cursor row stays in sight as it moves.
     if (scrollArea_->verticalScrollBar()->isVisible())
         scrollArea_->ensureWidgetVisible(picKN[0], 0, kRowHeight);
-    if (accessibility_)
-        accessibility_->chartShown();
 }
 
 void Form1::showChanges(quorl::Changed changed)
@@ -281,15 +278,8 @@ void Form1::showChanges(quorl::Changed changed)
         updateLblMax();
     if (changed.page)
         PutQuorl();
-    else if (accessibility_ && changed.maxMeasure)
-        accessibility_->chartShown();
-}
-
-void Form1::showCounters()
-{
-    updateLblNow();
-    updateLblMax();
-    if (accessibility_)
+    // The one place assistive technology hears that the window shows something new.
+    if (accessibility_ && (changed.nowMeasure || changed.maxMeasure || changed.page))
         accessibility_->chartShown();
 }
 

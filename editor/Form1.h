@@ -43,7 +43,7 @@ public:
     ~Form1() override;
 
     // The document and its editing state. Whoever changes it from outside calls
-    // showCounters() and PutQuorl() to bring the window in line.
+    // showChanges() with what it changed to bring the window in line.
     const quorl::Chart& chart() const { return chart_; }
     quorl::Chart& chart() { return chart_; }
 
@@ -64,12 +64,13 @@ public:
     // The name the file dialog opens with next.
     const QString& fileDialogName() const { return CMD.fileName; }
 
+    // Brings the window in line with what a rule changed: the counter labels whose counter
+    // changed, then one redraw of the page; and tells assistive technology of it.
+    void showChanges(quorl::Changed changed);
+
     // Shows the page: the tile of every page row in its row box, the markers beside the
     // cursor row. The one redraw of the page.
     void PutQuorl();
-
-    // Sets both counter labels from the counters.
-    void showCounters();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,9 +84,6 @@ private:
     void arrangeTabOrder();
     void makeAccessible();
 
-    // Brings the window in line with what a rule changed: the counter labels whose counter
-    // changed, then one redraw of the page.
-    void showChanges(quorl::Changed changed);
     void updateLblNow();
     void updateLblMax();
     void focusFirstRow();

@@ -18,7 +18,7 @@
 #include "ImageBox.h"
 #include "ScriptedDialogs.h"
 
-namespace quorl::testing {
+namespace quorl::test_support {
 
 // The control of `window` named `name`. A control that is missing (renamed, or of another
 // kind) ends the test that asked for it as a failure that names it, rather than crashing
@@ -34,7 +34,7 @@ Widget* findControl(const QWidget& window, const QString& name)
 
 // The editor's window, shown and active, with helpers that act as a user does: keys go to
 // the window (and so through its key preview), clicks go to the controls.
-class EditorWindow : public ::testing::Test {
+class EditorWindow : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -87,8 +87,7 @@ protected:
         form->chart().NowMeasure = static_cast<std::int16_t>(nowMeasure);
         form->chart().MaxMeasure = static_cast<std::int16_t>(maxMeasure);
         form->chart().CursorRow = static_cast<std::int16_t>(cursorRow);
-        form->showCounters();
-        form->PutQuorl();
+        form->showChanges({.nowMeasure = true, .maxMeasure = true, .page = true});
     }
 
     const Chart& chart() const { return form->chart(); }
@@ -98,4 +97,4 @@ protected:
     std::unique_ptr<Form1> form;
 };
 
-}  // namespace quorl::testing
+}  // namespace quorl::test_support
