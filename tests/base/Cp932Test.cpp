@@ -93,7 +93,7 @@ TEST(Cp932, ReadsEveryByteAndPairAsTheSystemDoes)
         const std::optional<char32_t> alone = cp932::decodeCharacter(std::string_view(&one, 1));
         if (isWindowsOnlyByte(static_cast<unsigned char>(first))) {
             EXPECT_EQ(alone, std::nullopt) << "byte " << hex(std::string_view(&one, 1));
-        } else if (alone != testing::system932::decode(std::string_view(&one, 1))) {
+        } else if (alone != test_support::system932::decode(std::string_view(&one, 1))) {
             ADD_FAILURE() << "byte " << hex(std::string_view(&one, 1));
             ++differences;
         }
@@ -101,7 +101,7 @@ TEST(Cp932, ReadsEveryByteAndPairAsTheSystemDoes)
             const char pair[] = {one, static_cast<char>(second)};
             const std::string_view bytes(pair, 2);
             const std::optional<char32_t> ours = cp932::decodeCharacter(bytes);
-            const std::optional<char32_t> system = testing::system932::decode(bytes);
+            const std::optional<char32_t> system = test_support::system932::decode(bytes);
             if (ours != system) {
                 ADD_FAILURE() << "pair " << hex(bytes) << ": ours " << (ours ? std::to_string(*ours) : "invalid") << ", the system's "
                               << (system ? std::to_string(*system) : "invalid");
@@ -120,7 +120,7 @@ TEST(Cp932, WritesEveryCodePointAsTheSystemDoes)
         if (codePoint >= 0xD800 && codePoint <= 0xDFFF)
             continue;
         const std::optional<std::string> ours = cp932::encode(utf8::encode(codePoint));
-        const std::optional<std::string> system = testing::system932::encode(codePoint);
+        const std::optional<std::string> system = test_support::system932::encode(codePoint);
         encodable += ours.has_value();
         if (isWindowsOnlyCodePoint(codePoint)) {
             EXPECT_EQ(ours, std::nullopt) << "U+" << std::hex << static_cast<unsigned>(codePoint);

@@ -23,13 +23,13 @@ namespace quorl {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::readBytes;
-using testing::TempDir;
-using testing::writeBytes;
+using test_support::readBytes;
+using test_support::TempDir;
+using test_support::writeBytes;
 
-using testing::kNewContent;
-using testing::sorted;
-using testing::WriteTarget;
+using test_support::kNewContent;
+using test_support::sorted;
+using test_support::WriteTarget;
 
 mode_t modeOf(const fs::path& path)
 {
@@ -51,7 +51,7 @@ TEST(ReadWholeFile, FollowsASymbolicLinkToAnOrdinaryFileOnly)
     TempDir dir;
     writeBytes(dir / "real.txt", "content");
     fs::create_symlink("real.txt", dir / "link.txt");
-    testing::makeNamedPipe(dir / "pipe");
+    test_support::makeNamedPipe(dir / "pipe");
     fs::create_symlink("pipe", dir / "pipe-link.txt");
 
     EXPECT_EQ(readWholeFile(dir / "link.txt").value(), "content");
@@ -63,12 +63,12 @@ TEST(ReadWholeFile, FollowsASymbolicLinkToAnOrdinaryFileOnly)
 TEST(ReadWholeFile, ReadsANamedPipeAsAStreamWhenAskedTo)
 {
     TempDir dir;
-    const fs::path pipe = testing::makeNamedPipe(dir / "pipe");
+    const fs::path pipe = test_support::makeNamedPipe(dir / "pipe");
     std::thread writer([&] { std::ofstream(pipe, std::ios::binary) << kNewContent; });
 
     Result<std::string> read = errors::FileNameEmpty{};  // until it is read
     {
-        testing::Watchdog watchdog(20);
+        test_support::Watchdog watchdog(20);
         read = readWholeFile(pipe, Readable::FilesAndStreams);
         writer.join();
     }
@@ -80,13 +80,13 @@ TEST(ReadWholeFile, ReadsANamedPipeAsAStreamWhenAskedTo)
 TEST(ReadWholeFile, RefusesAnEndlessDeviceOnceItGivesMoreThanTheLimit)
 {
     TempDir dir;
-    const fs::path zero = testing::makeZeroDevice(dir.path());
+    const fs::path zero = test_support::makeZeroDevice(dir.path());
     if (zero.empty())
         GTEST_SKIP() << "only root may make a device";
 
     Result<std::string> read = errors::FileNameEmpty{};  // until it is read
     {
-        testing::Watchdog watchdog(20);
+        test_support::Watchdog watchdog(20);
         read = readWholeFile(zero, Readable::FilesAndStreams, 1000);
     }
 
@@ -100,7 +100,7 @@ TEST(ReadWholeFile, StillRefusesFoldersAndSocketsWhenStreamsAreTaken)
     fs::create_directory(dir / "folder");
 
     EXPECT_EQ(readWholeFile(dir / "folder", Readable::FilesAndStreams).error(), Error(errors::NotAnOrdinaryFile{FileKind::Folder}));
-    EXPECT_EQ(readWholeFile(testing::makeSocketFile(dir / "socket"), Readable::FilesAndStreams).error(),
+    EXPECT_EQ(readWholeFile(test_support::makeSocketFile(dir / "socket"), Readable::FilesAndStreams).error(),
               Error(errors::NotAnOrdinaryFile{FileKind::Socket}));
 }
 
@@ -180,7 +180,7 @@ TEST_F(WriteTarget, ABatchWriteNamesTheFolderItLeftUnflushed)
 
 TEST_F(WriteTarget, ANamedPipeIsWrittenIntoAndStaysAPipe)
 {
-    const fs::path pipe = testing::makeNamedPipe(dir / "pipe");
+    const fs::path pipe = test_support::makeNamedPipe(dir / "pipe");
     std::string received;
     std::thread reader([&] {
         std::ifstream in(pipe, std::ios::binary);
@@ -189,7 +189,7 @@ TEST_F(WriteTarget, ANamedPipeIsWrittenIntoAndStaysAPipe)
 
     Result<Written> written = errors::FileNameEmpty{};  // until it is read
     {
-        testing::Watchdog watchdog(20);  // a writer that misses the pipe leaves the reader waiting
+        test_support::Watchdog watchdog(20);  // a writer that misses the pipe leaves the reader waiting
         written = write(pipe);
         reader.join();
     }
@@ -203,7 +203,7 @@ TEST_F(WriteTarget, ANamedPipeIsWrittenIntoAndStaysAPipe)
 // `quorl2html song.txt /dev/null`, on a device of the test's own.
 TEST_F(WriteTarget, ACharacterDeviceIsWrittenIntoAndStaysADevice)
 {
-    const fs::path null = testing::makeNullDevice(dir.path());
+    const fs::path null = test_support::makeNullDevice(dir.path());
     if (null.empty())
         GTEST_SKIP() << "only root may make a device";
     fs::create_symlink("null", dir / "link-to-null");
@@ -273,11 +273,11 @@ TEST(NewFile, GetsTheModeTheUmaskLeaves)
 
 // Folders that allow no new files, where permissions bind (CTest runs these again as an
 // unprivileged user).
-class LockedFolder : public ::testing::Test {
+class LockedFolder : public testing::Test {
 protected:
     void SetUp() override
     {
-        testing::skipWherePermissionsDoNotBind();
+        test_support::skipWherePermissionsDoNotBind();
         writeBytes(dir / "chart.txt", kOld);
     }
 
@@ -310,7 +310,7 @@ TEST_F(LockedFolder, SaysThatTheFileMayBeIncompleteWhenWritingInPlaceFails)
 
     Result<Written> written = Written{};
     {
-        testing::FileSizeLimit limit(20);
+        test_support::FileSizeLimit limit(20);
         written = writeWholeFile(dir / "chart.txt", kNewContent);
     }
 

@@ -26,15 +26,15 @@ namespace quorl {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::readBytes;
-using testing::TempDir;
-using testing::writeBytes;
+using test_support::readBytes;
+using test_support::TempDir;
+using test_support::writeBytes;
 
-using testing::kNewContent;
-using testing::sorted;
-using testing::WriteTarget;
+using test_support::kNewContent;
+using test_support::sorted;
+using test_support::WriteTarget;
 
-class NotAChartFile : public ::testing::TestWithParam<testing::NotAChartFileCase> {};
+class NotAChartFile : public testing::TestWithParam<test_support::NotAChartFileCase> {};
 
 TEST_P(NotAChartFile, IsRefusedBeforeItIsReadAndTheChartStays)
 {
@@ -42,13 +42,13 @@ TEST_P(NotAChartFile, IsRefusedBeforeItIsReadAndTheChartStays)
     const fs::path path = GetParam().make(dir.path());
     if (path.empty())
         GTEST_SKIP() << "only root may make a device";
-    Chart chart = testing::someChart();
+    Chart chart = test_support::someChart();
     chart.NowMeasure = 2;
     const Chart before = chart;
 
     Result<TextsRead> texts = errors::FileNameEmpty{};  // until it is read
     {
-        testing::Watchdog watchdog(20);  // a read that blocks ends the test program
+        test_support::Watchdog watchdog(20);  // a read that blocks ends the test program
         texts = ReadChartFile(path, chart);
     }
 
@@ -57,7 +57,7 @@ TEST_P(NotAChartFile, IsRefusedBeforeItIsReadAndTheChartStays)
     EXPECT_EQ(chart, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, NotAChartFile, ::testing::ValuesIn(testing::notChartFiles()),
+INSTANTIATE_TEST_SUITE_P(Inputs, NotAChartFile, testing::ValuesIn(test_support::notChartFiles()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadWholeFile, TakesAFileUpToItsSizeLimit)
@@ -127,29 +127,29 @@ TEST_F(WriteTarget, ANewFileIsCreated)
 
 // Every fault of the shared table, at the writer itself: the error says which and why, the
 // old file stays, and no temporary file is left behind.
-using WriteFault = testing::AtAWriteFault;
+using WriteFault = test_support::AtAWriteFault;
 
 TEST_P(WriteFault, IsReportedAndTheOldFileStays)
 {
     const fs::path target = GetParam().make(dir.path());
     const auto before = sorted(dir.entries());
-    const auto keptMode = fs::status(dir / testing::kKeptFile).permissions();
+    const auto keptMode = fs::status(dir / test_support::kKeptFile).permissions();
 
     Result<Written> written = Written{};
     {
-        testing::FileSizeLimit limit(GetParam().underFileSizeLimit ? 20 : testing::FileSizeLimit::kNone);
+        test_support::FileSizeLimit limit(GetParam().underFileSizeLimit ? 20 : test_support::FileSizeLimit::kNone);
         written = writeWholeFile(target, kNewContent);
     }
 
     ASSERT_FALSE(written);
     EXPECT_EQ(written.error().what.index(), GetParam().kind);
     EXPECT_EQ(reasonOf(written.error()), GetParam().reason);
-    EXPECT_EQ(readBytes(dir / testing::kKeptFile), testing::kKeptContent);
-    EXPECT_EQ(fs::status(dir / testing::kKeptFile).permissions(), keptMode);
+    EXPECT_EQ(readBytes(dir / test_support::kKeptFile), test_support::kKeptContent);
+    EXPECT_EQ(fs::status(dir / test_support::kKeptFile).permissions(), keptMode);
     EXPECT_EQ(sorted(dir.entries()), before) << "a temporary file was left behind";
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, WriteFault, ::testing::ValuesIn(testing::writeFaults()),
+INSTANTIATE_TEST_SUITE_P(Faults, WriteFault, testing::ValuesIn(test_support::writeFaults()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WriteFaultDetails, NameTheFolderThatAllowsNoNewFile)

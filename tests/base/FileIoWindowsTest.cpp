@@ -20,12 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using fileio::WindowsFileCalls;
-using testing::readBytes;
-using testing::sorted;
-using testing::TempDir;
-using testing::writeBytes;
+using test_support::readBytes;
+using test_support::sorted;
+using test_support::TempDir;
+using test_support::writeBytes;
 
-using testing::kNewContent;
+using test_support::kNewContent;
 const std::string kOldContent = "the old content\r\n";
 
 // Holds `path` open as another program does, sharing reading and writing but not deletion
@@ -62,7 +62,7 @@ TEST(WindowsFile, ABriefHoldByAnotherProgramIsWaitedOut)
         written = writeWholeFile(dir / "held.txt", kNewContent);
     }
 
-    EXPECT_TRUE(written) << ::testing::PrintToString(written.error());
+    EXPECT_TRUE(written) << testing::PrintToString(written.error());
     EXPECT_EQ(readBytes(dir / "held.txt"), kNewContent);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"held.txt"});
 }
@@ -87,7 +87,7 @@ TEST(WindowsFile, AFileHeldForGoodIsRefusedAndKept)
 }
 
 // The system's calls with faults made in them, as Windows makes them where Wine does not.
-class FaultyReplace : public ::testing::Test {
+class FaultyReplace : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -132,7 +132,7 @@ TEST_F(FaultyReplace, AReplaceThatMovedNothingLeavesTheOldFile)
     const Result<Written> written = write();
 
     ASSERT_FALSE(written);
-    EXPECT_TRUE(written.error().is<errors::CannotReplace>()) << ::testing::PrintToString(written.error());
+    EXPECT_TRUE(written.error().is<errors::CannotReplace>()) << testing::PrintToString(written.error());
     EXPECT_EQ(readBytes(dir / "chart.txt"), kOldContent);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"chart.txt"});
 }
@@ -149,7 +149,7 @@ TEST_F(FaultyReplace, ADriveThatCannotReplaceIsWrittenByAMove)
 
         const Result<Written> written = write();
 
-        EXPECT_TRUE(written) << refusal << ": " << ::testing::PrintToString(written.error());
+        EXPECT_TRUE(written) << refusal << ": " << testing::PrintToString(written.error());
         EXPECT_EQ(readBytes(dir / "chart.txt"), kNewContent) << refusal;
         EXPECT_EQ(dir.entries(), std::vector<std::string>{"chart.txt"}) << refusal;
         EXPECT_TRUE(::GetFileAttributesW((dir / "chart.txt").c_str()) & FILE_ATTRIBUTE_HIDDEN) << refusal;
@@ -171,7 +171,7 @@ TEST_F(FaultyReplace, AFileThatMayBeWrittenButNotDeletedIsWrittenInPlace)
 
     const Result<Written> written = write();
 
-    EXPECT_TRUE(written) << ::testing::PrintToString(written.error());
+    EXPECT_TRUE(written) << testing::PrintToString(written.error());
     EXPECT_EQ(replaces, 0);
     EXPECT_EQ(readBytes(dir / "chart.txt"), kNewContent);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"chart.txt"});
@@ -233,7 +233,7 @@ TEST_F(FaultyReplace, AReplaceThatCannotBeFinishedKeepsBothFilesAndNamesThem)
 
     ASSERT_FALSE(written);
     const auto* unfinished = written.error().as<errors::ReplaceUnfinished>();
-    ASSERT_NE(unfinished, nullptr) << ::testing::PrintToString(written.error());
+    ASSERT_NE(unfinished, nullptr) << testing::PrintToString(written.error());
     EXPECT_EQ(readBytes(unfinished->newFile), kNewContent);
     EXPECT_EQ(readBytes(unfinished->oldFile), kOldContent);
     EXPECT_EQ(dir.entries().size(), 2u);
@@ -298,8 +298,8 @@ TEST(WindowsFile, APathOf300CharactersSavesAndOpens)
     const Result<Written> written = writeWholeFile(file, kNewContent);
     const Result<std::string> read = readWholeFile(file);
 
-    EXPECT_TRUE(written) << ::testing::PrintToString(written.error());
-    ASSERT_TRUE(read) << ::testing::PrintToString(read.error());
+    EXPECT_TRUE(written) << testing::PrintToString(written.error());
+    ASSERT_TRUE(read) << testing::PrintToString(read.error());
     EXPECT_EQ(read.value(), kNewContent);
 }
 
@@ -315,7 +315,7 @@ TEST(WindowsFile, TheNulDeviceIsWrittenIntoAndNotReadAsAFile)
     const Result<std::string> asStream = readWholeFile("NUL", Readable::FilesAndStreams);
     fs::current_path(before);
 
-    EXPECT_TRUE(written) << ::testing::PrintToString(written.error());
+    EXPECT_TRUE(written) << testing::PrintToString(written.error());
     EXPECT_EQ(asFile.error(), Error(errors::NotAnOrdinaryFile{FileKind::Device}));
     EXPECT_EQ(asStream.value(), "");
     EXPECT_TRUE(dir.entries().empty()) << "NUL was made a file";
@@ -351,14 +351,14 @@ TEST(WindowsFile, TheConsoleIsADeviceToo)
     TempDir dir;
     const fs::path console = dir / "CON";
 
-    EXPECT_TRUE(writeWholeFile(console, "")) << ::testing::PrintToString(writeWholeFile(console, "").error());
+    EXPECT_TRUE(writeWholeFile(console, "")) << testing::PrintToString(writeWholeFile(console, "").error());
     EXPECT_EQ(readWholeFile(console).error(), Error(errors::NotAnOrdinaryFile{FileKind::Device}));
     EXPECT_TRUE(dir.entries().empty()) << "CON was made a file";
 }
 
 // Symbolic links are known by their reparse tag, as the system knows them, and written through
 // as on other systems: to the file they lead to, made when there is none yet.
-class WindowsLink : public ::testing::Test {
+class WindowsLink : public testing::Test {
 protected:
     // Whether the link could be made: Windows makes them with developer mode or the right to;
     // Wine says it made one and makes none.
@@ -394,7 +394,7 @@ TEST_F(WindowsLink, ThatLeadsNowhereYetMakesItsTarget)
 
     const Result<Written> written = writeWholeFile(dir / "link.txt", kNewContent);
 
-    ASSERT_TRUE(written) << ::testing::PrintToString(written.error());
+    ASSERT_TRUE(written) << testing::PrintToString(written.error());
     EXPECT_EQ(readBytes(dir / "target.txt"), kNewContent);
     EXPECT_TRUE(isLink("link.txt"));
 }

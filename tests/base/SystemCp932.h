@@ -13,7 +13,7 @@
 #include "base/Iconv.h"
 #endif
 
-namespace quorl::testing::system932 {
+namespace quorl::test_support::system932 {
 
 #ifdef _WIN32
 
@@ -68,4 +68,4 @@ inline std::optional<std::string> encode(char32_t codePoint)
     return bytes;
 }
 
-}  // namespace quorl::testing::system932
+}  // namespace quorl::test_support::system932

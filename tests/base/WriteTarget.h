@@ -12,7 +12,7 @@
 #include "base/FileIo.h"
 #include "support/TempDir.h"
 
-namespace quorl::testing {
+namespace quorl::test_support {
 
 inline const std::string kNewContent = "the new content of the file\r\n";
 
@@ -23,11 +23,11 @@ inline std::vector<std::string> sorted(std::vector<std::string> names)
 }
 
 // What every write leaves behind: the new bytes at the target, nothing else new in the folder.
-class WriteTarget : public ::testing::Test {
+class WriteTarget : public testing::Test {
 protected:
     Result<Written> write(const std::filesystem::path& path) { return writeWholeFile(path, kNewContent); }
 
     TempDir dir;
 };
 
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

@@ -15,15 +15,15 @@
 namespace quorl {
 namespace {
 
-using testing::readBytes;
-using testing::someChart;
-using testing::TempDir;
-using testing::writeBytes;
+using test_support::readBytes;
+using test_support::someChart;
+using test_support::TempDir;
+using test_support::writeBytes;
 
 TEST(ChartFile, SavesAndOpensAChart)
 {
     TempDir dir;
-    ASSERT_TRUE(WriteChartFile(dir / "chart.txt", someChart(), testing::kJapaneseTexts));
+    ASSERT_TRUE(WriteChartFile(dir / "chart.txt", someChart(), test_support::kJapaneseTexts));
 
     Chart read;
     read.CursorRow = 12;
@@ -31,7 +31,7 @@ TEST(ChartFile, SavesAndOpensAChart)
     const Result<TextsRead> readTexts = ReadChartFile(dir / "chart.txt", read);
 
     ASSERT_TRUE(readTexts);
-    EXPECT_EQ(readTexts.value().texts, testing::kJapaneseTexts);
+    EXPECT_EQ(readTexts.value().texts, test_support::kJapaneseTexts);
     EXPECT_FALSE(readTexts.value().textsLookLikeUtf8);
     Chart expected = someChart();
     expected.CursorRow = 12;
@@ -55,7 +55,7 @@ TEST(ChartFile, ReplacesAnExistingFileAndKeepsItsPermissions)
 }
 
 // Save, at every fault of the shared table: the reason comes back, and the old file stays.
-using SaveFault = testing::AtAWriteFault;
+using SaveFault = test_support::AtAWriteFault;
 
 TEST_P(SaveFault, ReportsTheReasonAndLeavesTheOldFile)
 {
@@ -63,17 +63,17 @@ TEST_P(SaveFault, ReportsTheReasonAndLeavesTheOldFile)
 
     Result<Written> saved = Written{};
     {
-        testing::FileSizeLimit limit(GetParam().underFileSizeLimit ? 20 : testing::FileSizeLimit::kNone);
-        saved = WriteChartFile(target, someChart(), testing::kJapaneseTexts);
+        test_support::FileSizeLimit limit(GetParam().underFileSizeLimit ? 20 : test_support::FileSizeLimit::kNone);
+        saved = WriteChartFile(target, someChart(), test_support::kJapaneseTexts);
     }
 
     ASSERT_FALSE(saved);
     EXPECT_EQ(saved.error().what.index(), GetParam().kind);
     EXPECT_EQ(reasonOf(saved.error()), GetParam().reason);
-    EXPECT_EQ(readBytes(dir / testing::kKeptFile), testing::kKeptContent);
+    EXPECT_EQ(readBytes(dir / test_support::kKeptFile), test_support::kKeptContent);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, SaveFault, ::testing::ValuesIn(testing::writeFaults()),
+INSTANTIATE_TEST_SUITE_P(Faults, SaveFault, testing::ValuesIn(test_support::writeFaults()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChartFile, RefusesATextItCannotHoldAndWritesNothing)
@@ -101,7 +101,7 @@ struct OpenFailureCase {
     friend void PrintTo(const OpenFailureCase& c, std::ostream* os) { *os << c.fileName; }
 };
 
-class OpenFailure : public ::testing::TestWithParam<OpenFailureCase> {};
+class OpenFailure : public testing::TestWithParam<OpenFailureCase> {};
 
 TEST_P(OpenFailure, LeavesTheChartAsItWas)
 {
@@ -122,9 +122,9 @@ TEST_P(OpenFailure, LeavesTheChartAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, OpenFailure,
-                         ::testing::Values(OpenFailureCase{"missing.txt", errors::CannotOpen{reason(SystemReason::NotFound, kNotFound)}},
-                                           OpenFailureCase{"folder", errors::NotAnOrdinaryFile{FileKind::Folder}},
-                                           OpenFailureCase{"refused.txt", Error{errors::MeasureLineTooShort{5}, {.line = 6}}}));
+                         testing::Values(OpenFailureCase{"missing.txt", errors::CannotOpen{reason(SystemReason::NotFound, kNotFound)}},
+                                         OpenFailureCase{"folder", errors::NotAnOrdinaryFile{FileKind::Folder}},
+                                         OpenFailureCase{"refused.txt", Error{errors::MeasureLineTooShort{5}, {.line = 6}}}));
 
 }  // namespace
 }  // namespace quorl

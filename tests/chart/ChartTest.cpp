@@ -52,7 +52,7 @@ struct PageRowCase {
     int step;
 };
 
-class PageRowMapping : public ::testing::TestWithParam<PageRowCase> {};
+class PageRowMapping : public testing::TestWithParam<PageRowCase> {};
 
 TEST_P(PageRowMapping, RowAddressesItsMeasureAndStep)
 {
@@ -69,8 +69,8 @@ TEST_P(PageRowMapping, RowAddressesItsMeasureAndStep)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PageRowMapping,
-                         ::testing::Values(PageRowCase{0, 0, 0, 0}, PageRowCase{0, 15, 0, 15}, PageRowCase{0, 16, 1, 0},
-                                           PageRowCase{4, 31, 5, 15}, PageRowCase{4, 20, 5, 4}, PageRowCase{298, 31, 299, 15}));
+                         testing::Values(PageRowCase{0, 0, 0, 0}, PageRowCase{0, 15, 0, 15}, PageRowCase{0, 16, 1, 0},
+                                         PageRowCase{4, 31, 5, 15}, PageRowCase{4, 20, 5, 4}, PageRowCase{298, 31, 299, 15}));
 
 TEST(Chart, CursorStepIsThePageRowOfTheCursor)
 {
@@ -91,7 +91,7 @@ struct OutsideCase {
     int row;
 };
 
-class OutsideTheGrid : public ::testing::TestWithParam<OutsideCase> {};
+class OutsideTheGrid : public testing::TestWithParam<OutsideCase> {};
 
 TEST_P(OutsideTheGrid, ReadsGiveZeroAndWritesAreIgnored)
 {
@@ -109,9 +109,9 @@ TEST_P(OutsideTheGrid, ReadsGiveZeroAndWritesAreIgnored)
 }
 
 INSTANTIATE_TEST_SUITE_P(Accesses, OutsideTheGrid,
-                         ::testing::Values(OutsideCase{"PageAt300SecondMeasure", 300, 16}, OutsideCase{"PageAt302", 302, 0},
-                                           OutsideCase{"NegativeRow", 0, -1}, OutsideCase{"NegativePage", -2, 3},
-                                           OutsideCase{"RowPastThePage", 298, 48}, OutsideCase{"FarPage", 32767, 0}),
+                         testing::Values(OutsideCase{"PageAt300SecondMeasure", 300, 16}, OutsideCase{"PageAt302", 302, 0},
+                                         OutsideCase{"NegativeRow", 0, -1}, OutsideCase{"NegativePage", -2, 3},
+                                         OutsideCase{"RowPastThePage", 298, 48}, OutsideCase{"FarPage", 32767, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StepGrid, ReadsAndWritesOutsideTheTableTouchNothing)

@@ -48,7 +48,7 @@ struct CountLineCase {
     int measureLines;
 };
 
-class CountLine : public ::testing::TestWithParam<CountLineCase> {};
+class CountLine : public testing::TestWithParam<CountLineCase> {};
 
 TEST_P(CountLine, CarriesMaxMeasureAndWritesMeasuresInsideTheGrid)
 {
@@ -65,9 +65,9 @@ TEST_P(CountLine, CarriesMaxMeasureAndWritesMeasuresInsideTheGrid)
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, CountLine,
-                         ::testing::Values(CountLineCase{-4, "-4 ", 0}, CountLineCase{0, " 0 ", 0}, CountLineCase{1, " 1 ", 1},
-                                           CountLineCase{301, " 301 ", 301}, CountLineCase{302, " 302 ", 301},
-                                           CountLineCase{32766, " 32766 ", 301}, CountLineCase{-32768, "-32768 ", 0}));
+                         testing::Values(CountLineCase{-4, "-4 ", 0}, CountLineCase{0, " 0 ", 0}, CountLineCase{1, " 1 ", 1},
+                                         CountLineCase{301, " 301 ", 301}, CountLineCase{302, " 302 ", 301},
+                                         CountLineCase{32766, " 32766 ", 301}, CountLineCase{-32768, "-32768 ", 0}));
 
 TEST(ChartText, WritesDigitsFiveToNineBackAsTheyWere)
 {
@@ -95,7 +95,7 @@ TEST(ChartText, RoundTripsRandomCharts)
         for (int measure = 0; measure < kMeasureCount; ++measure)
             for (int step = 0; step < kStepsPerMeasure; ++step)
                 chart.NoteGrid.set(measure, step, static_cast<StepValue>(value(random)));
-        const ChartTexts texts{testing::randomText(random), testing::randomText(random), testing::randomText(random)};
+        const ChartTexts texts{test_support::randomText(random), test_support::randomText(random), test_support::randomText(random)};
 
         const Result<std::string> bytes = formatChartText(chart, texts);
         ASSERT_TRUE(bytes);
@@ -128,7 +128,7 @@ struct CountVersusLinesCase {
     std::vector<int> filledMeasures;  // measures whose step 0 holds 1
 };
 
-class CountVersusLines : public ::testing::TestWithParam<CountVersusLinesCase> {};
+class CountVersusLines : public testing::TestWithParam<CountVersusLinesCase> {};
 
 TEST_P(CountVersusLines, FillsAsManyMeasuresAsTheFileHasLines)
 {
@@ -151,32 +151,32 @@ const std::string kFilled = "1000000000000000\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CountVersusLines,
-    ::testing::Values(CountVersusLinesCase{"FourWithTwoLines", "s\r\nc\r\np\r\n 4 \r\n" + kFilled + kFilled, 4, {0, 1}},
-                      CountVersusLinesCase{
-                          "TwoWithFourLines", "s\r\nc\r\np\r\n 2 \r\n" + kFilled + kFilled + kFilled + kFilled, 2, {0, 1, 2, 3}},
-                      CountVersusLinesCase{"NoMeasureLine", "s\r\nc\r\np\r\n 6 \r\n", 6, {}},
-                      CountVersusLinesCase{"CountWithoutBlanks", "s\r\nc\r\np\r\n2\r\n" + kFilled, 2, {0}},
-                      CountVersusLinesCase{"CountWithManyBlanks", "s\r\nc\r\np\r\n   -12   \r\n", -12, {}},
-                      CountVersusLinesCase{"LongerMeasureLine", "s\r\nc\r\np\r\n 1 \r\n1000000000000000999 tail\r\n", 1, {0}},
-                      CountVersusLinesCase{"LineFeedsOnly", "s\nc\np\n 2 \n1000000000000000\n1000000000000000\n", 2, {0, 1}},
-                      CountVersusLinesCase{"CarriageReturnsOnly", "s\rc\rp\r 2 \r1000000000000000\r1000000000000000", 2, {0, 1}},
-                      CountVersusLinesCase{"NoLineEndAtTheEnd", "s\r\nc\r\np\r\n 1 \r\n1000000000000000", 1, {0}},
-                      CountVersusLinesCase{"EmptyLinesAtTheEnd", "s\r\nc\r\np\r\n 1 \r\n" + kFilled + "\r\n\r\n\n", 1, {0}},
-                      CountVersusLinesCase{"FullGrid",
-                                           "s\r\nc\r\np\r\n 301 \r\n" +
-                                               [] {
-                                                   std::string lines;
-                                                   for (int i = 0; i < kMeasureCount; ++i)
-                                                       lines += kFilled;
-                                                   return lines;
-                                               }(),
-                                           301,
-                                           [] {
-                                               std::vector<int> all;
-                                               for (int i = 0; i < kMeasureCount; ++i)
-                                                   all.push_back(i);
-                                               return all;
-                                           }()}),
+    testing::Values(CountVersusLinesCase{"FourWithTwoLines", "s\r\nc\r\np\r\n 4 \r\n" + kFilled + kFilled, 4, {0, 1}},
+                    CountVersusLinesCase{
+                        "TwoWithFourLines", "s\r\nc\r\np\r\n 2 \r\n" + kFilled + kFilled + kFilled + kFilled, 2, {0, 1, 2, 3}},
+                    CountVersusLinesCase{"NoMeasureLine", "s\r\nc\r\np\r\n 6 \r\n", 6, {}},
+                    CountVersusLinesCase{"CountWithoutBlanks", "s\r\nc\r\np\r\n2\r\n" + kFilled, 2, {0}},
+                    CountVersusLinesCase{"CountWithManyBlanks", "s\r\nc\r\np\r\n   -12   \r\n", -12, {}},
+                    CountVersusLinesCase{"LongerMeasureLine", "s\r\nc\r\np\r\n 1 \r\n1000000000000000999 tail\r\n", 1, {0}},
+                    CountVersusLinesCase{"LineFeedsOnly", "s\nc\np\n 2 \n1000000000000000\n1000000000000000\n", 2, {0, 1}},
+                    CountVersusLinesCase{"CarriageReturnsOnly", "s\rc\rp\r 2 \r1000000000000000\r1000000000000000", 2, {0, 1}},
+                    CountVersusLinesCase{"NoLineEndAtTheEnd", "s\r\nc\r\np\r\n 1 \r\n1000000000000000", 1, {0}},
+                    CountVersusLinesCase{"EmptyLinesAtTheEnd", "s\r\nc\r\np\r\n 1 \r\n" + kFilled + "\r\n\r\n\n", 1, {0}},
+                    CountVersusLinesCase{"FullGrid",
+                                         "s\r\nc\r\np\r\n 301 \r\n" +
+                                             [] {
+                                                 std::string lines;
+                                                 for (int i = 0; i < kMeasureCount; ++i)
+                                                     lines += kFilled;
+                                                 return lines;
+                                             }(),
+                                         301,
+                                         [] {
+                                             std::vector<int> all;
+                                             for (int i = 0; i < kMeasureCount; ++i)
+                                                 all.push_back(i);
+                                             return all;
+                                         }()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChartText, ReadsTextsAsTheyStandWithBlanksAndJapanese)
@@ -196,7 +196,7 @@ struct RefusedCase {
     Error error;
 };
 
-class RefusedFile : public ::testing::TestWithParam<RefusedCase> {};
+class RefusedFile : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedFile, IsRefusedWithTheLineAndTheReason)
 {
@@ -227,39 +227,38 @@ Error outOfRange(std::string number)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusedFile,
-    ::testing::Values(RefusedCase{"Empty", "", errors::TooFewLines{0}},
-                      RefusedCase{"ThreeLines", "s\r\nc\r\np\r\n", errors::TooFewLines{3}},
-                      RefusedCase{"CountNotANumber", "s\r\nc\r\np\r\n two \r\n", notANumber(" two ")},
-                      RefusedCase{"CountEmpty", "s\r\nc\r\np\r\n   \r\n" + kFilled, notANumber("   ")},
-                      RefusedCase{"CountWithPlus", "s\r\nc\r\np\r\n+2\r\n", notANumber("+2")},
-                      RefusedCase{"CountWithDecimals", "s\r\nc\r\np\r\n2.0\r\n", notANumber("2.0")},
-                      RefusedCase{"CountWithTwoNumbers", "s\r\nc\r\np\r\n 2 3 \r\n", notANumber(" 2 3 ")},
-                      RefusedCase{"CountTooLarge", "s\r\nc\r\np\r\n 32767 \r\n", outOfRange("32767")},
-                      RefusedCase{"CountTooSmall", "s\r\nc\r\np\r\n-32769\r\n", outOfRange("-32769")},
-                      RefusedCase{"CountHuge", "s\r\nc\r\np\r\n99999999999999999999999\r\n", outOfRange("99999999999999999999999")},
-                      RefusedCase{"ShortMeasureLine", "s\r\nc\r\np\r\n 3 \r\n" + kFilled + kFilled + "100000000000\r\n",
-                                  Error{errors::MeasureLineTooShort{12}, {.line = 7}}},
-                      RefusedCase{"EmptyMeasureLineInside", "s\r\nc\r\np\r\n 2 \r\n\r\n" + kFilled,
-                                  Error{errors::MeasureLineTooShort{0}, {.line = 5}}},
-                      RefusedCase{"LetterInMeasureLine", "s\r\nc\r\np\r\n 1 \r\n10000a0000000000\r\n",
-                                  Error{errors::MeasureLineNotDigits{"a"}, {.line = 5, .step = 6}}},
-                      RefusedCase{"BlankInMeasureLine", "s\r\nc\r\np\r\n 1 \r\n 000000000000000\r\n",
-                                  Error{errors::MeasureLineNotDigits{" "}, {.line = 5, .step = 1}}},
-                      RefusedCase{"KanjiInMeasureLine",
-                                  "s\r\nc\r\np\r\n 1 \r\n000\x8B\xC8"
-                                  "000000000000\r\n",
-                                  Error{errors::MeasureLineNotDigits{"曲"}, {.line = 5, .step = 4}}},
-                      RefusedCase{"TooManyMeasureLines", "s\r\nc\r\np\r\n 302 \r\n" + measureLines(302),
-                                  Error{errors::TooManyMeasureLines{302, 301}, {.line = 306}}},
-                      RefusedCase{"NotShiftJisInTitle", "s\x80t\r\nc\r\np\r\n 0 \r\n", Error{errors::NotShiftJis{false}, {.line = 1}}},
-                      RefusedCase{"CutDoubleByteInPart", "s\r\nc\r\np\x8B\r\n 0 \r\n", Error{errors::NotShiftJis{false}, {.line = 3}}},
-                      RefusedCase{"NotShiftJisAfterTheDigits",
-                                  "s\r\nc\r\np\r\n 1 \r\n"
-                                  "0000000000000000\x85\x40\r\n",
-                                  Error{errors::NotShiftJis{false}, {.line = 5}}},
-                      // A chart saved as UTF-8 by a text editor: the kanji are no Shift_JIS, and the
-                      // error says what the bytes are instead.
-                      RefusedCase{"SavedAsUtf8", "髙橋の曲\r\nｷｬﾗ\r\nパート\r\n 0 \r\n", Error{errors::NotShiftJis{true}, {.line = 1}}}),
+    testing::Values(RefusedCase{"Empty", "", errors::TooFewLines{0}}, RefusedCase{"ThreeLines", "s\r\nc\r\np\r\n", errors::TooFewLines{3}},
+                    RefusedCase{"CountNotANumber", "s\r\nc\r\np\r\n two \r\n", notANumber(" two ")},
+                    RefusedCase{"CountEmpty", "s\r\nc\r\np\r\n   \r\n" + kFilled, notANumber("   ")},
+                    RefusedCase{"CountWithPlus", "s\r\nc\r\np\r\n+2\r\n", notANumber("+2")},
+                    RefusedCase{"CountWithDecimals", "s\r\nc\r\np\r\n2.0\r\n", notANumber("2.0")},
+                    RefusedCase{"CountWithTwoNumbers", "s\r\nc\r\np\r\n 2 3 \r\n", notANumber(" 2 3 ")},
+                    RefusedCase{"CountTooLarge", "s\r\nc\r\np\r\n 32767 \r\n", outOfRange("32767")},
+                    RefusedCase{"CountTooSmall", "s\r\nc\r\np\r\n-32769\r\n", outOfRange("-32769")},
+                    RefusedCase{"CountHuge", "s\r\nc\r\np\r\n99999999999999999999999\r\n", outOfRange("99999999999999999999999")},
+                    RefusedCase{"ShortMeasureLine", "s\r\nc\r\np\r\n 3 \r\n" + kFilled + kFilled + "100000000000\r\n",
+                                Error{errors::MeasureLineTooShort{12}, {.line = 7}}},
+                    RefusedCase{"EmptyMeasureLineInside", "s\r\nc\r\np\r\n 2 \r\n\r\n" + kFilled,
+                                Error{errors::MeasureLineTooShort{0}, {.line = 5}}},
+                    RefusedCase{"LetterInMeasureLine", "s\r\nc\r\np\r\n 1 \r\n10000a0000000000\r\n",
+                                Error{errors::MeasureLineNotDigits{"a"}, {.line = 5, .step = 6}}},
+                    RefusedCase{"BlankInMeasureLine", "s\r\nc\r\np\r\n 1 \r\n 000000000000000\r\n",
+                                Error{errors::MeasureLineNotDigits{" "}, {.line = 5, .step = 1}}},
+                    RefusedCase{"KanjiInMeasureLine",
+                                "s\r\nc\r\np\r\n 1 \r\n000\x8B\xC8"
+                                "000000000000\r\n",
+                                Error{errors::MeasureLineNotDigits{"曲"}, {.line = 5, .step = 4}}},
+                    RefusedCase{"TooManyMeasureLines", "s\r\nc\r\np\r\n 302 \r\n" + measureLines(302),
+                                Error{errors::TooManyMeasureLines{302, 301}, {.line = 306}}},
+                    RefusedCase{"NotShiftJisInTitle", "s\x80t\r\nc\r\np\r\n 0 \r\n", Error{errors::NotShiftJis{false}, {.line = 1}}},
+                    RefusedCase{"CutDoubleByteInPart", "s\r\nc\r\np\x8B\r\n 0 \r\n", Error{errors::NotShiftJis{false}, {.line = 3}}},
+                    RefusedCase{"NotShiftJisAfterTheDigits",
+                                "s\r\nc\r\np\r\n 1 \r\n"
+                                "0000000000000000\x85\x40\r\n",
+                                Error{errors::NotShiftJis{false}, {.line = 5}}},
+                    // A chart saved as UTF-8 by a text editor: the kanji are no Shift_JIS, and the
+                    // error says what the bytes are instead.
+                    RefusedCase{"SavedAsUtf8", "髙橋の曲\r\nｷｬﾗ\r\nパート\r\n 0 \r\n", Error{errors::NotShiftJis{true}, {.line = 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Kana saved as UTF-8 happen to be valid Shift_JIS (as other characters): such a file is
@@ -294,7 +293,7 @@ struct UnwritableTextCase {
     Error error;
 };
 
-class UnwritableText : public ::testing::TestWithParam<UnwritableTextCase> {};
+class UnwritableText : public testing::TestWithParam<UnwritableTextCase> {};
 
 TEST_P(UnwritableText, IsRefusedNamingTheFieldAndTheCharacter)
 {
@@ -304,15 +303,15 @@ TEST_P(UnwritableText, IsRefusedNamingTheFieldAndTheCharacter)
     EXPECT_EQ(bytes.error(), Error(GetParam().error));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, UnwritableText,
-    ::testing::Values(UnwritableTextCase{"Emoji", {"song 🎵", "", ""}, errors::TextNotShiftJis{TextField::Song, U'🎵'}},
-                      UnwritableTextCase{"Hangul", {"", "한", ""}, errors::TextNotShiftJis{TextField::Character, U'한'}},
-                      UnwritableTextCase{
-                          "YenSignThatWouldComeBackAsBackslash", {"", "", "¥100"}, errors::TextNotShiftJis{TextField::Part, U'¥'}},
-                      UnwritableTextCase{"LineFeed", {"a\nb", "", ""}, errors::TextHoldsLineEnd{TextField::Song}},
-                      UnwritableTextCase{"CarriageReturn", {"", "", "a\rb"}, errors::TextHoldsLineEnd{TextField::Part}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, UnwritableText,
+                         testing::Values(UnwritableTextCase{"Emoji", {"song 🎵", "", ""}, errors::TextNotShiftJis{TextField::Song, U'🎵'}},
+                                         UnwritableTextCase{"Hangul", {"", "한", ""}, errors::TextNotShiftJis{TextField::Character, U'한'}},
+                                         UnwritableTextCase{"YenSignThatWouldComeBackAsBackslash",
+                                                            {"", "", "¥100"},
+                                                            errors::TextNotShiftJis{TextField::Part, U'¥'}},
+                                         UnwritableTextCase{"LineFeed", {"a\nb", "", ""}, errors::TextHoldsLineEnd{TextField::Song}},
+                                         UnwritableTextCase{"CarriageReturn", {"", "", "a\rb"}, errors::TextHoldsLineEnd{TextField::Part}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quorl

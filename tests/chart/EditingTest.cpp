@@ -55,7 +55,7 @@ struct RuleCase {
     friend void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class Rule : public ::testing::TestWithParam<RuleCase> {};
+class Rule : public testing::TestWithParam<RuleCase> {};
 
 // No move or button writes a step: the grid stays as it was, whatever it held.
 TEST_P(Rule, MovesTheCountersAsItSaysAndWritesNoStep)
@@ -73,56 +73,56 @@ TEST_P(Rule, MovesTheCountersAsItSaysAndWritesNoStep)
     EXPECT_EQ(chart.NoteGrid, grid);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, Rule,
-    ::testing::Values(RuleCase{"DownInsideThePage", {0, 2, 5}, key(kDown), {0, 2, 6}, kRedraw},
-                      RuleCase{"DownFromRow15SkipsTheBar", {0, 2, 15}, key(kDown), {0, 2, 16}, kRedraw},
-                      RuleCase{"DownOffAPageInsideTheChart", {0, 6, 31}, key(kDown), {2, 6, 0}, kNowAndRedraw},
-                      RuleCase{"DownOffTheLastPageGrowsTheChart", {4, 6, 31}, key(kDown), {6, 8, 0}, kEverything},
-                      RuleCase{"DownAtTheEndOfTheGridStaysOnTheLastRow", {298, 300, 31}, key(kDown), {298, 300, 31}, kRedraw},
-                      RuleCase{"UpInsideThePage", {2, 6, 16}, key(kUp), {2, 6, 15}, kRedraw},
-                      RuleCase{"UpOnRow0OfTheFirstPageStaysAndRedraws", {0, 2, 0}, key(kUp), {0, 2, 0}, kRedraw},
-                      RuleCase{"UpOnRow0OfPage2", {2, 4, 0}, key(kUp), {0, 4, 31}, kNowAndRedraw},
-                      RuleCase{"LeftOnTheFirstPageDoesNothing", {0, 2, 7}, key(kLeft), {0, 2, 7}, kNothing},
-                      RuleCase{"LeftKeepsTheCursorRow", {4, 8, 7}, key(kLeft), {2, 8, 7}, kNowAndRedraw},
-                      RuleCase{"RightInsideTheChart", {0, 6, 9}, key(kRight), {2, 6, 9}, kNowAndRedraw},
-                      RuleCase{"RightOnTheLastPageGrowsTheChart", {2, 4, 9}, key(kRight), {4, 6, 9}, kEverything},
-                      RuleCase{"RightPastTheEndKeepsTheDistance", {4, 4, 0}, key(kRight), {6, 6, 0}, kEverything},
-                      RuleCase{"RightWithAnOddChart", {0, 3, 0}, key(kRight), {2, 3, 0}, kNowAndRedraw},
-                      RuleCase{"RightBeforeTheEndOfTheGrid", {296, 298, 4}, key(kRight), {298, 300, 4}, kEverything},
-                      RuleCase{"RightAtTheEndOfTheGridDoesNothing", {298, 300, 4}, key(kRight), {298, 300, 4}, kNothing},
-                      RuleCase{"RightWithTheLongestChart", {296, 32766, 4}, key(kRight), {298, 32766, 4}, kNowAndRedraw},
-                      RuleCase{"Digit5DoesNothing", {2, 6, 5}, key(kDigit0 + 5), {2, 6, 5}, kNothing},
-                      RuleCase{"Numpad9DoesNothing", {2, 6, 5}, key(kNumpad0 + 9), {2, 6, 5}, kNothing},
-                      RuleCase{"ADoesNothing", {2, 6, 5}, key(letter('A')), {2, 6, 5}, kNothing},
-                      RuleCase{"EnterDoesNothing", {2, 6, 5}, key(13), {2, 6, 5}, kNothing},
-                      RuleCase{"PageDownDoesNothing", {2, 6, 5}, key(34), {2, 6, 5}, kNothing},
-                      RuleCase{"AnUnmappedKeyDoesNothing", {2, 6, 5}, key(0), {2, 6, 5}, kNothing}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, Rule,
+                         testing::Values(RuleCase{"DownInsideThePage", {0, 2, 5}, key(kDown), {0, 2, 6}, kRedraw},
+                                         RuleCase{"DownFromRow15SkipsTheBar", {0, 2, 15}, key(kDown), {0, 2, 16}, kRedraw},
+                                         RuleCase{"DownOffAPageInsideTheChart", {0, 6, 31}, key(kDown), {2, 6, 0}, kNowAndRedraw},
+                                         RuleCase{"DownOffTheLastPageGrowsTheChart", {4, 6, 31}, key(kDown), {6, 8, 0}, kEverything},
+                                         RuleCase{
+                                             "DownAtTheEndOfTheGridStaysOnTheLastRow", {298, 300, 31}, key(kDown), {298, 300, 31}, kRedraw},
+                                         RuleCase{"UpInsideThePage", {2, 6, 16}, key(kUp), {2, 6, 15}, kRedraw},
+                                         RuleCase{"UpOnRow0OfTheFirstPageStaysAndRedraws", {0, 2, 0}, key(kUp), {0, 2, 0}, kRedraw},
+                                         RuleCase{"UpOnRow0OfPage2", {2, 4, 0}, key(kUp), {0, 4, 31}, kNowAndRedraw},
+                                         RuleCase{"LeftOnTheFirstPageDoesNothing", {0, 2, 7}, key(kLeft), {0, 2, 7}, kNothing},
+                                         RuleCase{"LeftKeepsTheCursorRow", {4, 8, 7}, key(kLeft), {2, 8, 7}, kNowAndRedraw},
+                                         RuleCase{"RightInsideTheChart", {0, 6, 9}, key(kRight), {2, 6, 9}, kNowAndRedraw},
+                                         RuleCase{"RightOnTheLastPageGrowsTheChart", {2, 4, 9}, key(kRight), {4, 6, 9}, kEverything},
+                                         RuleCase{"RightPastTheEndKeepsTheDistance", {4, 4, 0}, key(kRight), {6, 6, 0}, kEverything},
+                                         RuleCase{"RightWithAnOddChart", {0, 3, 0}, key(kRight), {2, 3, 0}, kNowAndRedraw},
+                                         RuleCase{"RightBeforeTheEndOfTheGrid", {296, 298, 4}, key(kRight), {298, 300, 4}, kEverything},
+                                         RuleCase{"RightAtTheEndOfTheGridDoesNothing", {298, 300, 4}, key(kRight), {298, 300, 4}, kNothing},
+                                         RuleCase{"RightWithTheLongestChart", {296, 32766, 4}, key(kRight), {298, 32766, 4}, kNowAndRedraw},
+                                         RuleCase{"Digit5DoesNothing", {2, 6, 5}, key(kDigit0 + 5), {2, 6, 5}, kNothing},
+                                         RuleCase{"Numpad9DoesNothing", {2, 6, 5}, key(kNumpad0 + 9), {2, 6, 5}, kNothing},
+                                         RuleCase{"ADoesNothing", {2, 6, 5}, key(letter('A')), {2, 6, 5}, kNothing},
+                                         RuleCase{"EnterDoesNothing", {2, 6, 5}, key(13), {2, 6, 5}, kNothing},
+                                         RuleCase{"PageDownDoesNothing", {2, 6, 5}, key(34), {2, 6, 5}, kNothing},
+                                         RuleCase{"AnUnmappedKeyDoesNothing", {2, 6, 5}, key(0), {2, 6, 5}, kNothing}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, Rule,
-    ::testing::Values(RuleCase{"BackOnTheFirstPage", {0, 2, 9}, PageBack, {0, 2, 9}, kNothing},
-                      RuleCase{"BackFromPage2", {2, 4, 9}, PageBack, {0, 4, 9}, kNowAndRedraw},
-                      RuleCase{"NextOnTheOnlyPage", {0, 2, 9}, nextPageInsideTheChart, {0, 2, 9}, kNothing},
-                      RuleCase{"NextInsideTheChart", {0, 4, 9}, nextPageInsideTheChart, {2, 4, 9}, kNowAndRedraw},
-                      RuleCase{"NextOnTheLastPageNeverLengthens", {2, 4, 9}, nextPageInsideTheChart, {2, 4, 9}, kNothing},
-                      RuleCase{"NextNeverLeavesTheGrid", {298, 32766, 9}, nextPageInsideTheChart, {298, 32766, 9}, kNothing},
-                      RuleCase{"ShortenTheShortestChart", {0, 2, 9}, shortenChart, {0, 2, 9}, kNothing},
-                      RuleCase{"ShortenOnTheLastPageLeavesThePage", {2, 4, 9}, shortenChart, {2, 2, 9}, kMaxOnly},
-                      RuleCase{"ShortenWithThePageOneStepBeforeTheEnd", {4, 6, 9}, shortenChart, {4, 4, 9}, kMaxOnly},
-                      RuleCase{"ShortenWithThePageAtTheEndMovesIt", {4, 4, 9}, shortenChart, {2, 2, 9}, kEverything},
-                      RuleCase{"ShortenAnOddChartToOne", {0, 3, 9}, shortenChart, {0, 1, 9}, kMaxOnly},
-                      RuleCase{"ShortenAChartOfOne", {0, 1, 9}, shortenChart, {0, 1, 9}, kNothing},
-                      RuleCase{"ShortenTheLongestChart", {0, 32766, 9}, shortenChart, {0, 32764, 9}, kMaxOnly},
-                      RuleCase{"ShortenTheMostNegativeChart", {0, -32768, 9}, shortenChart, {0, -32768, 9}, kNothing},
-                      RuleCase{"LengthenTheStartChart", {0, 2, 9}, lengthenChart, {0, 4, 9}, kMaxOnly},
-                      RuleCase{"LengthenTo198", {0, 196, 9}, lengthenChart, {0, 198, 9}, kMaxOnly},
-                      RuleCase{"LengthenStopsAt198", {0, 198, 9}, lengthenChart, {0, 198, 9}, kNothing},
-                      RuleCase{"LengthenAnOddChartTo199", {0, 197, 9}, lengthenChart, {0, 199, 9}, kMaxOnly},
-                      RuleCase{"LengthenNotPastTheLimit", {0, 250, 9}, lengthenChart, {0, 250, 9}, kNothing},
-                      RuleCase{"LengthenTheLongestChart", {0, 32766, 9}, lengthenChart, {0, 32766, 9}, kNothing},
-                      RuleCase{"LengthenANegativeChart", {0, -4, 9}, lengthenChart, {0, -2, 9}, kMaxOnly}),
+    testing::Values(RuleCase{"BackOnTheFirstPage", {0, 2, 9}, PageBack, {0, 2, 9}, kNothing},
+                    RuleCase{"BackFromPage2", {2, 4, 9}, PageBack, {0, 4, 9}, kNowAndRedraw},
+                    RuleCase{"NextOnTheOnlyPage", {0, 2, 9}, nextPageInsideTheChart, {0, 2, 9}, kNothing},
+                    RuleCase{"NextInsideTheChart", {0, 4, 9}, nextPageInsideTheChart, {2, 4, 9}, kNowAndRedraw},
+                    RuleCase{"NextOnTheLastPageNeverLengthens", {2, 4, 9}, nextPageInsideTheChart, {2, 4, 9}, kNothing},
+                    RuleCase{"NextNeverLeavesTheGrid", {298, 32766, 9}, nextPageInsideTheChart, {298, 32766, 9}, kNothing},
+                    RuleCase{"ShortenTheShortestChart", {0, 2, 9}, shortenChart, {0, 2, 9}, kNothing},
+                    RuleCase{"ShortenOnTheLastPageLeavesThePage", {2, 4, 9}, shortenChart, {2, 2, 9}, kMaxOnly},
+                    RuleCase{"ShortenWithThePageOneStepBeforeTheEnd", {4, 6, 9}, shortenChart, {4, 4, 9}, kMaxOnly},
+                    RuleCase{"ShortenWithThePageAtTheEndMovesIt", {4, 4, 9}, shortenChart, {2, 2, 9}, kEverything},
+                    RuleCase{"ShortenAnOddChartToOne", {0, 3, 9}, shortenChart, {0, 1, 9}, kMaxOnly},
+                    RuleCase{"ShortenAChartOfOne", {0, 1, 9}, shortenChart, {0, 1, 9}, kNothing},
+                    RuleCase{"ShortenTheLongestChart", {0, 32766, 9}, shortenChart, {0, 32764, 9}, kMaxOnly},
+                    RuleCase{"ShortenTheMostNegativeChart", {0, -32768, 9}, shortenChart, {0, -32768, 9}, kNothing},
+                    RuleCase{"LengthenTheStartChart", {0, 2, 9}, lengthenChart, {0, 4, 9}, kMaxOnly},
+                    RuleCase{"LengthenTo198", {0, 196, 9}, lengthenChart, {0, 198, 9}, kMaxOnly},
+                    RuleCase{"LengthenStopsAt198", {0, 198, 9}, lengthenChart, {0, 198, 9}, kNothing},
+                    RuleCase{"LengthenAnOddChartTo199", {0, 197, 9}, lengthenChart, {0, 199, 9}, kMaxOnly},
+                    RuleCase{"LengthenNotPastTheLimit", {0, 250, 9}, lengthenChart, {0, 250, 9}, kNothing},
+                    RuleCase{"LengthenTheLongestChart", {0, 32766, 9}, lengthenChart, {0, 32766, 9}, kNothing},
+                    RuleCase{"LengthenANegativeChart", {0, -4, 9}, lengthenChart, {0, -2, 9}, kMaxOnly}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct StepKeyCase {
@@ -243,7 +243,7 @@ struct ClickCase {
     friend void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class Click : public ::testing::TestWithParam<ClickCase> {};
+class Click : public testing::TestWithParam<ClickCase> {};
 
 // A click edits the step of its row and always redraws; it moves neither the cursor nor the
 // page, and changes no counter.
@@ -264,18 +264,18 @@ TEST_P(Click, SetsOrClearsTheStepOfItsRow)
 INSTANTIATE_TEST_SUITE_P(Clicks, Click,
                          // Where each lane begins and ends is the lanes' own table (LanesTest); here, what a press
                          // does with the lane it lands on.
-                         ::testing::Values(ClickCase{"LeftOnAnEmptyStepSetsTheLane", 0, kLeftButton, 50, 2},
-                                           ClickCase{"LeftOffTheLanesLeavesAnEmptyStep", 0, kLeftButton, 38.5f, 0},
-                                           ClickCase{"LeftOnTheLaneItHoldsClearsIt", 2, kLeftButton, 50, 0},
-                                           ClickCase{"LeftOnAnotherLaneReplacesIt", 1, kLeftButton, 100, 3},
-                                           ClickCase{"LeftOffTheLanesKeepsTheStep", 4, kLeftButton, 0, 4},
-                                           ClickCase{"LeftOnAValueWithoutTileSetsTheLane", 7, kLeftButton, 20, 1},
-                                           ClickCase{"RightClearsWhereverItLands", 4, kRightButton, 10, 0},
-                                           ClickCase{"RightOffTheLanesClears", 3, kRightButton, 0, 0},
-                                           ClickCase{"RightOnAnEmptyStepKeepsItEmpty", 0, kRightButton, 100, 0},
-                                           ClickCase{"MiddleActsAsLeft", 0, kMiddleButton, 140, 4},
-                                           ClickCase{"MiddleTogglesAsLeft", 4, kMiddleButton, 140, 0},
-                                           ClickCase{"AnyOtherButtonActsAsLeft", 0, kBackButton, 60, 2}),
+                         testing::Values(ClickCase{"LeftOnAnEmptyStepSetsTheLane", 0, kLeftButton, 50, 2},
+                                         ClickCase{"LeftOffTheLanesLeavesAnEmptyStep", 0, kLeftButton, 38.5f, 0},
+                                         ClickCase{"LeftOnTheLaneItHoldsClearsIt", 2, kLeftButton, 50, 0},
+                                         ClickCase{"LeftOnAnotherLaneReplacesIt", 1, kLeftButton, 100, 3},
+                                         ClickCase{"LeftOffTheLanesKeepsTheStep", 4, kLeftButton, 0, 4},
+                                         ClickCase{"LeftOnAValueWithoutTileSetsTheLane", 7, kLeftButton, 20, 1},
+                                         ClickCase{"RightClearsWhereverItLands", 4, kRightButton, 10, 0},
+                                         ClickCase{"RightOffTheLanesClears", 3, kRightButton, 0, 0},
+                                         ClickCase{"RightOnAnEmptyStepKeepsItEmpty", 0, kRightButton, 100, 0},
+                                         ClickCase{"MiddleActsAsLeft", 0, kMiddleButton, 140, 4},
+                                         ClickCase{"MiddleTogglesAsLeft", 4, kMiddleButton, 140, 0},
+                                         ClickCase{"AnyOtherButtonActsAsLeft", 0, kBackButton, 60, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Click, TwiceOnALaneSetsAndClearsTheStep)

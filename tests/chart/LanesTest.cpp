@@ -11,7 +11,7 @@ struct LaneCase {
     friend void PrintTo(const LaneCase& c, std::ostream* os) { *os << "X=" << c.x; }
 };
 
-class LaneOfAClick : public ::testing::TestWithParam<LaneCase> {};
+class LaneOfAClick : public testing::TestWithParam<LaneCase> {};
 
 TEST_P(LaneOfAClick, FirstRangeHoldingXWins)
 {
@@ -19,9 +19,9 @@ TEST_P(LaneOfAClick, FirstRangeHoldingXWins)
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, LaneOfAClick,
-                         ::testing::Values(LaneCase{-1, 0}, LaneCase{0, 0}, LaneCase{0.5f, 0}, LaneCase{1, 1}, LaneCase{38, 1},
-                                           LaneCase{38.5f, 0}, LaneCase{39, 2}, LaneCase{75, 2}, LaneCase{75.5f, 3}, LaneCase{76, 3},
-                                           LaneCase{112, 3}, LaneCase{112.5f, 4}, LaneCase{149, 4}, LaneCase{149.5f, 0}, LaneCase{150, 0}));
+                         testing::Values(LaneCase{-1, 0}, LaneCase{0, 0}, LaneCase{0.5f, 0}, LaneCase{1, 1}, LaneCase{38, 1},
+                                         LaneCase{38.5f, 0}, LaneCase{39, 2}, LaneCase{75, 2}, LaneCase{75.5f, 3}, LaneCase{76, 3},
+                                         LaneCase{112, 3}, LaneCase{112.5f, 4}, LaneCase{149, 4}, LaneCase{149.5f, 0}, LaneCase{150, 0}));
 
 // The tiles draw a note over the whole pixel columns that a click gives to its lane.
 TEST(LaneColumns, AreTheWholePixelsEachLaneTakes)

@@ -13,8 +13,8 @@
 namespace quorl {
 namespace {
 
-using testing::TempDir;
-using testing::writeBytes;
+using test_support::TempDir;
+using test_support::writeBytes;
 
 struct UsageCase {
     const char* name;
@@ -26,7 +26,7 @@ struct UsageCase {
     friend void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class ConverterUsage : public ::testing::TestWithParam<UsageCase> {};
+class ConverterUsage : public testing::TestWithParam<UsageCase> {};
 
 TEST_P(ConverterUsage, AnswersAsACommandLineToolDoes)
 {
@@ -45,7 +45,7 @@ const std::string kTwoFilesAtMost = "quorl2html: expected a chart file and at mo
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, ConverterUsage,
-    ::testing::Values(
+    testing::Values(
         UsageCase{"Version", runQuorl2Html, {"--version"}, 0, kQuorl2HtmlVersion, ""},
         UsageCase{"VersionOfTheOther",
                   runHtml2Quorl,
@@ -124,7 +124,7 @@ struct MessageCase {
     friend void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class MessageForm : public ::testing::TestWithParam<MessageCase> {};
+class MessageForm : public testing::TestWithParam<MessageCase> {};
 
 // GNU's form, which editors and terminals jump from: FILE:LINE: where the refusal names a
 // line, FILE: otherwise.
@@ -134,37 +134,37 @@ TEST_P(MessageForm, NamesTheFileAndTheLineAsGnuToolsDo)
     writeBytes(dir / "in", GetParam().input);
     const std::string program = GetParam().command == runQuorl2Html ? "quorl2html" : "html2quorl";
 
-    const CommandRun run = runCommand(GetParam().command, {testing::utf8(dir / "in")});
+    const CommandRun run = runCommand(GetParam().command, {test_support::utf8(dir / "in")});
 
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, program + ": " + testing::utf8(dir / "in") + GetParam().message + "\n");
+    EXPECT_EQ(run.err, program + ": " + test_support::utf8(dir / "in") + GetParam().message + "\n");
 }
 
-const std::string kLooksLikeUtf8 =
-    ":1: this line holds bytes that are not Shift_JIS (code page 932) text; the file looks like UTF-8: " + testing::kUtf8ConversionHint;
+const std::string kLooksLikeUtf8 = ":1: this line holds bytes that are not Shift_JIS (code page 932) text; the file looks like UTF-8: " +
+                                   test_support::kUtf8ConversionHint;
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, MessageForm,
-    ::testing::Values(MessageCase{"TooFewLines", runQuorl2Html, "S\r\nC\r\n",
-                                  ": a chart file needs at least 4 lines (song, character, part and measure count), this one has 2"},
-                      MessageCase{"CountNotANumber", runQuorl2Html, "S\r\nC\r\nP\r\n two \r\n",
-                                  ":4: the measure count must be a whole number, this line holds \" two \""},
-                      MessageCase{"CountOutOfRange", runQuorl2Html, "S\r\nC\r\nP\r\n 40000 \r\n",
-                                  ":4: the measure count must lie between -32768 and 32766, this line holds 40000"},
-                      MessageCase{"MeasureLineTooShort", runQuorl2Html, "S\r\nC\r\nP\r\n 2 \r\n1234000000000000\r\n12340\r\n",
-                                  ":6: a measure line needs 16 digits, this one has 5"},
-                      MessageCase{"MeasureLineNotDigits", runQuorl2Html, "S\r\nC\r\nP\r\n 1 \r\n12x4000000000000\r\n",
-                                  ":5: a measure line must begin with 16 digits 0 to 9, character 3 is \"x\""},
-                      MessageCase{"NotShiftJis", runQuorl2Html, "S\r\nC\x80\r\nP\r\n 0 \r\n",
-                                  ":2: this line holds bytes that are not Shift_JIS (code page 932) text"},
-                      MessageCase{"SavedAsUtf8", runQuorl2Html, "髙橋の曲\r\nｷｬﾗ\r\nパート\r\n 0 \r\n", kLooksLikeUtf8},
-                      MessageCase{"NotAPage", runHtml2Quorl, "S\r\nC\r\nP\r\n 0 \r\n",
-                                  ": this is not a chart page: no line begins with 曲： (the info block)"},
-                      MessageCase{"PageWithoutItsTable", runHtml2Quorl,
-                                  "\x8B\xC8\x81\x46S<BR>\x83\x4C\x83\x83\x83\x89\x81\x46"
-                                  "C<BR>\x83\x70\x81\x5B\x83\x67\x81\x46P<BR><BR>\r\n",
-                                  ":2: the page ends where it should have the chart's table after the info block"}),
+    testing::Values(MessageCase{"TooFewLines", runQuorl2Html, "S\r\nC\r\n",
+                                ": a chart file needs at least 4 lines (song, character, part and measure count), this one has 2"},
+                    MessageCase{"CountNotANumber", runQuorl2Html, "S\r\nC\r\nP\r\n two \r\n",
+                                ":4: the measure count must be a whole number, this line holds \" two \""},
+                    MessageCase{"CountOutOfRange", runQuorl2Html, "S\r\nC\r\nP\r\n 40000 \r\n",
+                                ":4: the measure count must lie between -32768 and 32766, this line holds 40000"},
+                    MessageCase{"MeasureLineTooShort", runQuorl2Html, "S\r\nC\r\nP\r\n 2 \r\n1234000000000000\r\n12340\r\n",
+                                ":6: a measure line needs 16 digits, this one has 5"},
+                    MessageCase{"MeasureLineNotDigits", runQuorl2Html, "S\r\nC\r\nP\r\n 1 \r\n12x4000000000000\r\n",
+                                ":5: a measure line must begin with 16 digits 0 to 9, character 3 is \"x\""},
+                    MessageCase{"NotShiftJis", runQuorl2Html, "S\r\nC\x80\r\nP\r\n 0 \r\n",
+                                ":2: this line holds bytes that are not Shift_JIS (code page 932) text"},
+                    MessageCase{"SavedAsUtf8", runQuorl2Html, "髙橋の曲\r\nｷｬﾗ\r\nパート\r\n 0 \r\n", kLooksLikeUtf8},
+                    MessageCase{"NotAPage", runHtml2Quorl, "S\r\nC\r\nP\r\n 0 \r\n",
+                                ": this is not a chart page: no line begins with 曲： (the info block)"},
+                    MessageCase{"PageWithoutItsTable", runHtml2Quorl,
+                                "\x8B\xC8\x81\x46S<BR>\x83\x4C\x83\x83\x83\x89\x81\x46"
+                                "C<BR>\x83\x70\x81\x5B\x83\x67\x81\x46P<BR><BR>\r\n",
+                                ":2: the page ends where it should have the chart's table after the info block"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FolderCase {
@@ -176,7 +176,7 @@ struct FolderCase {
     friend void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class OutputFolder : public ::testing::TestWithParam<FolderCase> {};
+class OutputFolder : public testing::TestWithParam<FolderCase> {};
 
 // -d names a folder that is not there, or a file: the command says which, converts nothing,
 // and makes no folder.
@@ -191,12 +191,12 @@ TEST_P(OutputFolder, ThatIsNotThereOrIsAFileIsNamedForWhatItIs)
     std::ostringstream out;
     std::ostringstream err;
 
-    const std::vector<std::string> arguments = {"-d", testing::utf8(dir / "out"), testing::utf8(dir / "in")};
+    const std::vector<std::string> arguments = {"-d", test_support::utf8(dir / "out"), test_support::utf8(dir / "in")};
     const int status =
         GetParam().command(arguments, messages::Words(messages::Register::Commands, GetParam().language), {in, out, out, err});
 
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(err.str(), program + ": " + testing::utf8(dir / "out") + ": " + GetParam().message + "\n");
+    EXPECT_EQ(err.str(), program + ": " + test_support::utf8(dir / "out") + ": " + GetParam().message + "\n");
     const std::vector<std::string> left = GetParam().folderIsAFile ? std::vector<std::string>{"in", "out"} : std::vector<std::string>{"in"};
     std::vector<std::string> entries = dir.entries();
     std::sort(entries.begin(), entries.end());
@@ -204,13 +204,12 @@ TEST_P(OutputFolder, ThatIsNotThereOrIsAFileIsNamedForWhatItIs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, OutputFolder,
-                         ::testing::Values(FolderCase{"Missing", runQuorl2Html, "en", false, "no such folder"},
-                                           FolderCase{"MissingForTheOther", runHtml2Quorl, "en", false, "no such folder"},
-                                           FolderCase{"MissingInJapanese", runQuorl2Html, "ja", false, "フォルダーが見つからない"},
-                                           FolderCase{"MissingForTheOtherInJapanese", runHtml2Quorl, "ja", false,
-                                                      "フォルダーが見つからない"},
-                                           FolderCase{"AFile", runHtml2Quorl, "en", true, "this is not a folder"},
-                                           FolderCase{"AFileInJapanese", runQuorl2Html, "ja", true, "フォルダーではない"}),
+                         testing::Values(FolderCase{"Missing", runQuorl2Html, "en", false, "no such folder"},
+                                         FolderCase{"MissingForTheOther", runHtml2Quorl, "en", false, "no such folder"},
+                                         FolderCase{"MissingInJapanese", runQuorl2Html, "ja", false, "フォルダーが見つからない"},
+                                         FolderCase{"MissingForTheOtherInJapanese", runHtml2Quorl, "ja", false, "フォルダーが見つからない"},
+                                         FolderCase{"AFile", runHtml2Quorl, "en", true, "this is not a folder"},
+                                         FolderCase{"AFileInJapanese", runQuorl2Html, "ja", true, "フォルダーではない"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

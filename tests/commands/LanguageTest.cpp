@@ -8,10 +8,10 @@
 namespace quorl {
 namespace {
 
-using testing::TempDir;
-using testing::writeBytes;
+using test_support::TempDir;
+using test_support::writeBytes;
 
-const std::string kQuorl2Html = testing::programPath("QUORL2HTML_PROGRAM", QUORL2HTML_PROGRAM);
+const std::string kQuorl2Html = test_support::programPath("QUORL2HTML_PROGRAM", QUORL2HTML_PROGRAM);
 
 struct LocaleCase {
     const char* name;
@@ -20,14 +20,14 @@ struct LocaleCase {
     friend void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class CommandLanguage : public ::testing::TestWithParam<LocaleCase> {
+class CommandLanguage : public testing::TestWithParam<LocaleCase> {
 protected:
-    testing::ProgramRun quorl2html(const std::vector<std::string>& arguments)
+    test_support::ProgramRun quorl2html(const std::vector<std::string>& arguments)
     {
         // The test's own locale is set aside: each case says the whole of its own.
         std::vector<std::string> environment = {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG="};
         environment.insert(environment.end(), GetParam().environment.begin(), GetParam().environment.end());
-        return testing::runProgram(kQuorl2Html, arguments, {.environment = environment});
+        return test_support::runProgram(kQuorl2Html, arguments, {.environment = environment});
     }
 };
 
@@ -36,7 +36,7 @@ TEST_P(CommandLanguage, SaysWhatIsWrongWithTheFileAndLineInPlace)
     TempDir dir;
     writeBytes(dir / "bad.txt", "S\r\nC\r\nP\r\n 2 \r\n1234000000000000\r\n12340\r\n");
 
-    const testing::ProgramRun run = quorl2html({(dir / "bad.txt").string()});
+    const test_support::ProgramRun run = quorl2html({(dir / "bad.txt").string()});
 
     EXPECT_EQ(run.status, 1);
     const std::string where = "quorl2html: " + (dir / "bad.txt").string() + ":6: ";
@@ -48,7 +48,7 @@ TEST_P(CommandLanguage, SaysWhatIsWrongWithTheFileAndLineInPlace)
 
 TEST_P(CommandLanguage, GivesItsHelpInTheUsersLanguage)
 {
-    const testing::ProgramRun run = quorl2html({"--help"});
+    const test_support::ProgramRun run = quorl2html({"--help"});
 
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.rfind(GetParam().japanese ? "使い方: quorl2html [オプション]" : "usage: quorl2html [OPTIONS]", 0), 0u) << run.out;
@@ -57,7 +57,7 @@ TEST_P(CommandLanguage, GivesItsHelpInTheUsersLanguage)
 
 TEST_P(CommandLanguage, SaysUsageErrorsInTheUsersLanguage)
 {
-    const testing::ProgramRun run = quorl2html({"--frobnicate", "a.txt"});
+    const test_support::ProgramRun run = quorl2html({"--frobnicate", "a.txt"});
 
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, GetParam().japanese ? "quorl2html: 不明なオプション --frobnicate（--help を参照）\n"
@@ -66,14 +66,14 @@ TEST_P(CommandLanguage, SaysUsageErrorsInTheUsersLanguage)
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, CommandLanguage,
-    ::testing::Values(LocaleCase{"Language", {"LANGUAGE=ja"}, true}, LocaleCase{"Lang", {"LANG=ja_JP.UTF-8"}, true},
-                      LocaleCase{"LcAllOverLang", {"LC_ALL=ja_JP.UTF-8", "LANG=en_US.UTF-8"}, true},
-                      LocaleCase{"JapaneseAfterFrench", {"LANGUAGE=fr:ja", "LANG=fr_FR.UTF-8"}, true}, LocaleCase{"C", {"LC_ALL=C"}, false},
-                      LocaleCase{"Nothing", {}, false}, LocaleCase{"French", {"LANGUAGE=fr", "LANG=fr_FR.UTF-8"}, false},
-                      LocaleCase{"EnglishBeforeJapanese", {"LANGUAGE=en:ja", "LANG=ja_JP.UTF-8"}, false},
-                      // English for scripts and bug reports, as gettext gives it, whatever LANGUAGE says.
-                      LocaleCase{"CWhateverLanguageSays", {"LC_ALL=C", "LANGUAGE=ja:en"}, false},
-                      LocaleCase{"MessagesInCBeforeAJapaneseLang", {"LC_MESSAGES=C", "LANG=ja_JP.UTF-8", "LANGUAGE=ja"}, false}),
+    testing::Values(LocaleCase{"Language", {"LANGUAGE=ja"}, true}, LocaleCase{"Lang", {"LANG=ja_JP.UTF-8"}, true},
+                    LocaleCase{"LcAllOverLang", {"LC_ALL=ja_JP.UTF-8", "LANG=en_US.UTF-8"}, true},
+                    LocaleCase{"JapaneseAfterFrench", {"LANGUAGE=fr:ja", "LANG=fr_FR.UTF-8"}, true}, LocaleCase{"C", {"LC_ALL=C"}, false},
+                    LocaleCase{"Nothing", {}, false}, LocaleCase{"French", {"LANGUAGE=fr", "LANG=fr_FR.UTF-8"}, false},
+                    LocaleCase{"EnglishBeforeJapanese", {"LANGUAGE=en:ja", "LANG=ja_JP.UTF-8"}, false},
+                    // English for scripts and bug reports, as gettext gives it, whatever LANGUAGE says.
+                    LocaleCase{"CWhateverLanguageSays", {"LC_ALL=C", "LANGUAGE=ja:en"}, false},
+                    LocaleCase{"MessagesInCBeforeAJapaneseLang", {"LC_MESSAGES=C", "LANG=ja_JP.UTF-8", "LANGUAGE=ja"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A terminal in another character set than UTF-8 gets the messages in its own, or in English
@@ -83,8 +83,9 @@ TEST(CommandLanguage, WritesInTheCharacterSetOfTheLocale)
     TempDir dir;
     writeBytes(dir / "bad.txt", "S\r\nC\r\nP\r\n 2 \r\n1234000000000000\r\n12340\r\n");
     const auto run = [&](const char* lang) {
-        return testing::runProgram(kQuorl2Html, {(dir / "bad.txt").string()},
-                                   {.environment = {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LC_CTYPE=", std::string("LANG=") + lang}});
+        return test_support::runProgram(
+            kQuorl2Html, {(dir / "bad.txt").string()},
+            {.environment = {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LC_CTYPE=", std::string("LANG=") + lang}});
     };
     const std::string where = "quorl2html: " + (dir / "bad.txt").string() + ":6: ";
 

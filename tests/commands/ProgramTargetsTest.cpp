@@ -24,9 +24,9 @@ namespace quorl {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::readBytes;
-using testing::TempDir;
-using testing::writeBytes;
+using test_support::readBytes;
+using test_support::TempDir;
+using test_support::writeBytes;
 
 const std::string kChartFile = *cp932::encode("髙橋\r\nｷｬﾗ\r\nP\r\n 2 \r\n1234000000000000\r\n0000000000000000\r\n");
 
@@ -39,9 +39,9 @@ struct Program {
     friend void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
 };
 
-const Program kQuorl2Html{"quorl2html", testing::programPath("QUORL2HTML_PROGRAM", QUORL2HTML_PROGRAM), kChartFile,
+const Program kQuorl2Html{"quorl2html", test_support::programPath("QUORL2HTML_PROGRAM", QUORL2HTML_PROGRAM), kChartFile,
                           pageOfChartFile(kChartFile)};
-const Program kHtml2Quorl{"html2quorl", testing::programPath("HTML2QUORL_PROGRAM", HTML2QUORL_PROGRAM), pageOfChartFile(kChartFile),
+const Program kHtml2Quorl{"html2quorl", test_support::programPath("HTML2QUORL_PROGRAM", HTML2QUORL_PROGRAM), pageOfChartFile(kChartFile),
                           kChartFile};
 
 // Reads a named pipe to its end in a thread of its own, as the next command of a pipeline.
@@ -83,13 +83,13 @@ struct Target {
     std::function<fs::path(Scene&)> make;  // makes the target and gives the name to write to
     int status;
     std::string messagePhrase;  // what standard error says; empty: nothing
-    std::function<void(Scene&, const fs::path&, const testing::ProgramRun&)> check;
+    std::function<void(Scene&, const fs::path&, const test_support::ProgramRun&)> check;
     bool needsRoot = false;         // makes a device
     bool needsPermissions = false;  // permissions must bind
     friend void PrintTo(const Target& t, std::ostream* os) { *os << t.name; }
 };
 
-void keptAsItWas(Scene& scene, const fs::path& path, const testing::ProgramRun&)
+void keptAsItWas(Scene& scene, const fs::path& path, const test_support::ProgramRun&)
 {
     EXPECT_EQ(readBytes(path), scene.before);
 }
@@ -102,17 +102,17 @@ fs::path existingFile(Scene& scene, const fs::path& path, const std::string& con
 }
 
 const Target kTargets[] = {
-    {"ADeviceOfItsOwn", [](Scene& s) { return testing::makeNullDevice(s.dir.path()); }, 0, "",
-     [](Scene&, const fs::path& path, const testing::ProgramRun&) { EXPECT_TRUE(fs::is_character_file(path)); }, true},
+    {"ADeviceOfItsOwn", [](Scene& s) { return test_support::makeNullDevice(s.dir.path()); }, 0, "",
+     [](Scene&, const fs::path& path, const test_support::ProgramRun&) { EXPECT_TRUE(fs::is_character_file(path)); }, true},
     {"ANamedPipeWithAReader",
      [](Scene& s) {
-         const fs::path pipe = testing::makeNamedPipe(s.dir / "pipe");
+         const fs::path pipe = test_support::makeNamedPipe(s.dir / "pipe");
          s.reader = std::make_unique<PipeReader>(pipe);
          return pipe;
      },
      0, "",
-     [](Scene& s, const fs::path& path, const testing::ProgramRun&) {
-         testing::Watchdog watchdog(20);
+     [](Scene& s, const fs::path& path, const test_support::ProgramRun&) {
+         test_support::Watchdog watchdog(20);
          EXPECT_EQ(s.reader->received(), s.program.output);
          EXPECT_TRUE(fs::is_fifo(path));
      }},
@@ -121,7 +121,7 @@ const Target kTargets[] = {
          fs::create_symlink("/proc/self/fd/1", s.dir / "stdout");
          return s.dir / "stdout";
      },
-     0, "", [](Scene& s, const fs::path&, const testing::ProgramRun& run) { EXPECT_EQ(run.out, s.program.output); }},
+     0, "", [](Scene& s, const fs::path&, const test_support::ProgramRun& run) { EXPECT_EQ(run.out, s.program.output); }},
     {"ADanglingLink",
      [](Scene& s) {
          fs::create_directory(s.dir / "charts");
@@ -129,7 +129,7 @@ const Target kTargets[] = {
          return s.dir / "link";
      },
      0, "",
-     [](Scene& s, const fs::path& path, const testing::ProgramRun&) {
+     [](Scene& s, const fs::path& path, const test_support::ProgramRun&) {
          EXPECT_TRUE(fs::is_symlink(path));
          EXPECT_EQ(readBytes(s.dir / "charts" / "new"), s.program.output);
      }},
@@ -140,7 +140,7 @@ const Target kTargets[] = {
          return path;
      },
      1, "the file is read-only",
-     [](Scene& s, const fs::path& path, const testing::ProgramRun& run) {
+     [](Scene& s, const fs::path& path, const test_support::ProgramRun& run) {
          keptAsItWas(s, path, run);
          struct stat info {};
          ::stat(path.c_str(), &info);
@@ -163,16 +163,16 @@ const Target kTargets[] = {
          return s.dir / "out" / "old";
      },
      0, "warning: the file was written, but its folder could not be flushed",
-     [](Scene& s, const fs::path& path, const testing::ProgramRun&) { EXPECT_EQ(readBytes(path), s.program.output); }, false, true},
+     [](Scene& s, const fs::path& path, const test_support::ProgramRun&) { EXPECT_EQ(readBytes(path), s.program.output); }, false, true},
 };
 
-class ProgramWriteTarget : public ::testing::TestWithParam<std::tuple<Program, Target>> {
+class ProgramWriteTarget : public testing::TestWithParam<std::tuple<Program, Target>> {
 protected:
     void SetUp() override
     {
         const Target& target = std::get<1>(GetParam());
         if (target.needsPermissions)
-            testing::skipWherePermissionsDoNotBind();
+            test_support::skipWherePermissionsDoNotBind();
         if (target.needsRoot && ::geteuid() != 0)
             GTEST_SKIP() << "only root may make a device";
     }
@@ -185,7 +185,7 @@ TEST_P(ProgramWriteTarget, WritesOrRefusesAsAShellUserExpects)
     writeBytes(scene.dir / "input", program.input);
     const fs::path path = target.make(scene);
 
-    const testing::ProgramRun run = testing::runProgram(program.path, {(scene.dir / "input").string(), path.string()});
+    const test_support::ProgramRun run = test_support::runProgram(program.path, {(scene.dir / "input").string(), path.string()});
 
     EXPECT_EQ(run.status, target.status) << run.err;
     if (target.messagePhrase.empty()) {
@@ -201,14 +201,14 @@ TEST_P(ProgramWriteTarget, WritesOrRefusesAsAShellUserExpects)
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, ProgramWriteTarget,
-                         ::testing::Combine(::testing::Values(kQuorl2Html, kHtml2Quorl), ::testing::ValuesIn(kTargets)),
+                         testing::Combine(testing::Values(kQuorl2Html, kHtml2Quorl), testing::ValuesIn(kTargets)),
                          [](const auto& info) { return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name; });
 
 // quorl2html -d out a.txt b.txt c.txt into a folder that cannot be flushed: every page is
 // written, and each is warned of once, in the order of the charts, after the batch.
 TEST(ProgramWriteTargetBatch, AFolderThatCannotBeFlushedWarnsOfEachPageOnce)
 {
-    testing::skipWherePermissionsDoNotBind();
+    test_support::skipWherePermissionsDoNotBind();
     if (IsSkipped())
         return;
     TempDir dir;
@@ -221,7 +221,7 @@ TEST(ProgramWriteTargetBatch, AFolderThatCannotBeFlushedWarnsOfEachPageOnce)
     }
     ::chmod((dir / "out").c_str(), 0333);
 
-    const testing::ProgramRun run = testing::runProgram(kQuorl2Html.path, arguments);
+    const test_support::ProgramRun run = test_support::runProgram(kQuorl2Html.path, arguments);
     ::chmod((dir / "out").c_str(), 0700);
 
     EXPECT_EQ(run.status, 0) << run.err;
@@ -241,8 +241,8 @@ TEST(ProgramPipeline, GivesBackThePageThroughTheChartFile)
     TempDir dir;
     writeBytes(dir / "p.html", kQuorl2Html.output);
 
-    const testing::ProgramRun chart = testing::runProgram(kHtml2Quorl.path, {(dir / "p.html").string(), "-"});
-    const testing::ProgramRun page = testing::runProgram(kQuorl2Html.path, {"-", "-"}, {.bytes = chart.out});
+    const test_support::ProgramRun chart = test_support::runProgram(kHtml2Quorl.path, {(dir / "p.html").string(), "-"});
+    const test_support::ProgramRun page = test_support::runProgram(kQuorl2Html.path, {"-", "-"}, {.bytes = chart.out});
 
     EXPECT_EQ(chart.status, 0) << chart.err;
     EXPECT_EQ(chart.out, kChartFile);

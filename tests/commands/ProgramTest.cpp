@@ -22,19 +22,19 @@ namespace quorl {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::readBytes;
-using testing::TempDir;
-using testing::writeBytes;
+using test_support::readBytes;
+using test_support::TempDir;
+using test_support::writeBytes;
 
 const std::string& kChartFile = kWorkedExampleChartFile;
 
 const std::string kPage = pageOfChartFile(kChartFile);
-const std::string kQuorl2Html = testing::programPath("QUORL2HTML_PROGRAM", QUORL2HTML_PROGRAM);
-const std::string kHtml2Quorl = testing::programPath("HTML2QUORL_PROGRAM", HTML2QUORL_PROGRAM);
+const std::string kQuorl2Html = test_support::programPath("QUORL2HTML_PROGRAM", QUORL2HTML_PROGRAM);
+const std::string kHtml2Quorl = test_support::programPath("HTML2QUORL_PROGRAM", HTML2QUORL_PROGRAM);
 
 const std::string& kProgram = kQuorl2Html;
 
-class Quorl2HtmlOnNotAChartFile : public ::testing::TestWithParam<testing::NotAChartFileCase> {};
+class Quorl2HtmlOnNotAChartFile : public testing::TestWithParam<test_support::NotAChartFileCase> {};
 
 TEST_P(Quorl2HtmlOnNotAChartFile, RefusesItAndWritesNoPage)
 {
@@ -44,7 +44,7 @@ TEST_P(Quorl2HtmlOnNotAChartFile, RefusesItAndWritesNoPage)
         GTEST_SKIP() << "only root may make a device";
 
     // A program that blocks is killed after 30 s and fails here.
-    const testing::ProgramRun run = testing::runProgram(kProgram, {input.string(), (dir / "page.html").string()});
+    const test_support::ProgramRun run = test_support::runProgram(kProgram, {input.string(), (dir / "page.html").string()});
 
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
@@ -56,14 +56,14 @@ TEST_P(Quorl2HtmlOnNotAChartFile, RefusesItAndWritesNoPage)
 // A device is read as a stream and refused past the size limit; a named pipe is read as well,
 // and waits for its writer as cat does (the table of the built programs has one).
 INSTANTIATE_TEST_SUITE_P(Inputs, Quorl2HtmlOnNotAChartFile,
-                         ::testing::Values(testing::notChartFiles()[0], testing::notChartFiles()[2], testing::notChartFiles()[3],
-                                           testing::notChartFiles()[4]),
+                         testing::Values(test_support::notChartFiles()[0], test_support::notChartFiles()[2],
+                                         test_support::notChartFiles()[3], test_support::notChartFiles()[4]),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Quorl2HtmlProgram, RefusesAnEndlessPipeOnceItHasGivenSixteenMebibytes)
 {
     const auto start = std::chrono::steady_clock::now();
-    const testing::ProgramRun run = testing::runProgram(kProgram, {"-"}, {.endless = true});
+    const test_support::ProgramRun run = test_support::runProgram(kProgram, {"-"}, {.endless = true});
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
 
     EXPECT_EQ(run.status, 1);
@@ -74,7 +74,7 @@ TEST(Quorl2HtmlProgram, RefusesAnEndlessPipeOnceItHasGivenSixteenMebibytes)
 
 TEST(Quorl2HtmlProgram, ReadsAChartFromAPipeAndWritesThePageDownOne)
 {
-    const testing::ProgramRun run = testing::runProgram(kProgram, {"-", "-"}, {.bytes = kChartFile});
+    const test_support::ProgramRun run = test_support::runProgram(kProgram, {"-", "-"}, {.bytes = kChartFile});
 
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, kPage);
@@ -102,7 +102,7 @@ TEST(Quorl2HtmlKilled, LeavesTheOldPageOrTheWholeNewOne)
     std::vector<std::chrono::microseconds> runs;
     for (int i = 0; i < 5; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        ASSERT_EQ(testing::runProgram(kProgram, arguments).status, 0);
+        ASSERT_EQ(test_support::runProgram(kProgram, arguments).status, 0);
         runs.push_back(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start));
     }
     std::sort(runs.begin(), runs.end());
@@ -112,7 +112,7 @@ TEST(Quorl2HtmlKilled, LeavesTheOldPageOrTheWholeNewOne)
     int oldKept = 0, newWritten = 0, temporaryLeft = 0;
     for (int i = 0; i < kKills; ++i) {
         writeBytes(dir / "page.html", oldPage);
-        const pid_t writer = testing::startProgram(kProgram, arguments);
+        const pid_t writer = test_support::startProgram(kProgram, arguments);
         std::this_thread::sleep_for(wholeRun * i / (kKills - 5));  // the last few come after its end
         ::kill(writer, SIGKILL);
         ::waitpid(writer, nullptr, 0);
@@ -148,11 +148,12 @@ TEST(Html2QuorlProgram, GivesBackTheChartFileThatQuorl2HtmlTurnedIntoAPage)
             for (int step = 0; step < kStepsPerMeasure; ++step)
                 chart.NoteGrid.set(measure, step, static_cast<StepValue>(std::uniform_int_distribution(0, 4)(random)));
         ASSERT_TRUE(WriteChartFile(dir / "chart.txt", chart,
-                                   {testing::randomText(random), testing::randomText(random), testing::randomText(random)}));
+                                   {test_support::randomText(random), test_support::randomText(random), test_support::randomText(random)}));
 
-        ASSERT_EQ(testing::runProgram(kQuorl2Html, {(dir / "chart.txt").string(), (dir / "page.html").string()}).status, 0);
-        const testing::ProgramRun toFile = testing::runProgram(kHtml2Quorl, {(dir / "page.html").string(), (dir / "back.txt").string()});
-        const testing::ProgramRun toOutput = testing::runProgram(kHtml2Quorl, {(dir / "page.html").string()});
+        ASSERT_EQ(test_support::runProgram(kQuorl2Html, {(dir / "chart.txt").string(), (dir / "page.html").string()}).status, 0);
+        const test_support::ProgramRun toFile =
+            test_support::runProgram(kHtml2Quorl, {(dir / "page.html").string(), (dir / "back.txt").string()});
+        const test_support::ProgramRun toOutput = test_support::runProgram(kHtml2Quorl, {(dir / "page.html").string()});
 
         EXPECT_EQ(toFile.status, 0) << toFile.err;
         EXPECT_EQ(readBytes(dir / "back.txt"), readBytes(dir / "chart.txt"));
@@ -175,14 +176,14 @@ TEST(Programs, SayWhenTheDiskIsFull)
     } programs[] = {{kQuorl2Html, "quorl2html", dir / "chart.txt"}, {kHtml2Quorl, "html2quorl", dir / "page.html"}};
     for (const auto& [program, name, input] : programs) {
         SCOPED_TRACE(name);
-        const testing::ProgramRun named = testing::runProgram(program, {input.string(), "/dev/full"});
+        const test_support::ProgramRun named = test_support::runProgram(program, {input.string(), "/dev/full"});
 
         EXPECT_EQ(named.status, 1);
         EXPECT_EQ(named.err, name + ": /dev/full: cannot write the file: the disk is full\n");
 
         const fs::path messages = dir / (name + "-messages.txt");
         int status = -1;
-        ::waitpid(testing::startProgram(program, {input.string()}, "/dev/full", messages.string()), &status, 0);
+        ::waitpid(test_support::startProgram(program, {input.string()}, "/dev/full", messages.string()), &status, 0);
 
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 1);

@@ -17,9 +17,9 @@ namespace quorl {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::readBytes;
-using testing::TempDir;
-using testing::writeBytes;
+using test_support::readBytes;
+using test_support::TempDir;
+using test_support::writeBytes;
 
 const std::string& kChartFile = kWorkedExampleChartFile;
 
@@ -35,7 +35,7 @@ TEST(Quorl2Html, WritesThePageOfAChartFile)
     TempDir dir;
     writeBytes(dir / "chart.txt", kChartFile);
 
-    const CommandRun run = quorl2html({testing::utf8(dir / "chart.txt"), testing::utf8(dir / "page.html")});
+    const CommandRun run = quorl2html({test_support::utf8(dir / "chart.txt"), test_support::utf8(dir / "page.html")});
 
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");
@@ -48,13 +48,13 @@ TEST(Quorl2Html, TakesDashForTheStandardStreams)
 {
     TempDir dir;
     writeBytes(dir / "chart.txt", kChartFile);
-    const std::string chart = testing::utf8(dir / "chart.txt");
+    const std::string chart = test_support::utf8(dir / "chart.txt");
 
     EXPECT_EQ(quorl2html({chart}).out, kPage);
     EXPECT_EQ(quorl2html({chart, "-"}).out, kPage);
     EXPECT_EQ(quorl2html({"-"}, kChartFile).out, kPage);
     EXPECT_EQ(quorl2html({"-", "-"}, kChartFile).out, kPage);
-    EXPECT_EQ(quorl2html({"--", "-", testing::utf8(dir / "page.html")}, kChartFile).status, 0);
+    EXPECT_EQ(quorl2html({"--", "-", test_support::utf8(dir / "page.html")}, kChartFile).status, 0);
     EXPECT_EQ(readBytes(dir / "page.html"), kPage);
     EXPECT_EQ(dir.entries().size(), 2u) << "no file named -";
 }
@@ -75,7 +75,7 @@ struct FailureCase {
     friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class Quorl2HtmlFailure : public ::testing::TestWithParam<FailureCase> {};
+class Quorl2HtmlFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(Quorl2HtmlFailure, SaysWhyInOneLineAndWritesNoPage)
 {
@@ -84,7 +84,7 @@ TEST_P(Quorl2HtmlFailure, SaysWhyInOneLineAndWritesNoPage)
     if (!c.chartContent.empty())
         writeBytes(dir / "chart.txt", c.chartContent);
 
-    const CommandRun run = quorl2html({testing::utf8(dir / "chart.txt"), testing::utf8(dir / c.pageName)});
+    const CommandRun run = quorl2html({test_support::utf8(dir / "chart.txt"), test_support::utf8(dir / c.pageName)});
 
     expectRefusedInOneLine(run, "quorl2html", dir.path(), "{dir}/" + c.message);
     EXPECT_FALSE(fs::exists(dir / c.pageName));
@@ -93,11 +93,11 @@ TEST_P(Quorl2HtmlFailure, SaysWhyInOneLineAndWritesNoPage)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, Quorl2HtmlFailure,
-    ::testing::Values(FailureCase{"MissingChart", "", "page.html", "chart.txt: cannot open the file: no such file or folder"},
-                      FailureCase{"RefusedChart", "S\r\nC\r\nP\r\n 2 \r\n12340\r\n", "page.html",
-                                  "chart.txt:5: a measure line needs 16 digits, this one has 5"},
-                      FailureCase{"PageFolderMissing", kChartFile, "missing/page.html",
-                                  "missing/page.html: cannot create a file in the folder {dir}/missing: no such file or folder"}),
+    testing::Values(FailureCase{"MissingChart", "", "page.html", "chart.txt: cannot open the file: no such file or folder"},
+                    FailureCase{"RefusedChart", "S\r\nC\r\nP\r\n 2 \r\n12340\r\n", "page.html",
+                                "chart.txt:5: a measure line needs 16 digits, this one has 5"},
+                    FailureCase{"PageFolderMissing", kChartFile, "missing/page.html",
+                                "missing/page.html: cannot create a file in the folder {dir}/missing: no such file or folder"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Quorl2Html, TakesANameThatLooksLikeAnOptionAfterTwoDashes)
@@ -127,11 +127,11 @@ TEST(Quorl2Html, RefusesToWriteOverItsInput)
 
     for (const char* output : outputs) {
         SCOPED_TRACE(output);
-        const CommandRun run = quorl2html({testing::utf8(dir / "same.txt"), testing::utf8(dir / output)});
+        const CommandRun run = quorl2html({test_support::utf8(dir / "same.txt"), test_support::utf8(dir / output)});
 
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, "quorl2html: " + testing::utf8(dir / output) + ": this is the input file " + testing::utf8(dir / "same.txt") +
-                               " itself; it is not replaced\n");
+        EXPECT_EQ(run.err, "quorl2html: " + test_support::utf8(dir / output) + ": this is the input file " +
+                               test_support::utf8(dir / "same.txt") + " itself; it is not replaced\n");
         EXPECT_EQ(readBytes(dir / "same.txt"), kChartFile);
     }
 }
@@ -145,10 +145,10 @@ TEST(Quorl2Html, NeverPutsAPageOverAChartFile)
     writeBytes(dir / "a.txt", kChartFile);
     writeBytes(dir / "b.txt", second);
 
-    const CommandRun run = quorl2html({testing::utf8(dir / "a.txt"), testing::utf8(dir / "b.txt")});
+    const CommandRun run = quorl2html({test_support::utf8(dir / "a.txt"), test_support::utf8(dir / "b.txt")});
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "quorl2html: " + testing::utf8(dir / "b.txt") +
+    EXPECT_EQ(run.err, "quorl2html: " + test_support::utf8(dir / "b.txt") +
                            ": this is a chart file, which a page does not replace (to convert several charts, name a folder with -d)\n");
     EXPECT_EQ(readBytes(dir / "b.txt"), second);
 }
@@ -157,9 +157,9 @@ TEST(Quorl2Html, ReplacesAnOlderPage)
 {
     TempDir dir;
     writeBytes(dir / "chart.txt", kChartFile);
-    writeBytes(dir / "page.html", renderHtmlPage(testing::someChart(), testing::kJapaneseTexts));
+    writeBytes(dir / "page.html", renderHtmlPage(test_support::someChart(), test_support::kJapaneseTexts));
 
-    EXPECT_EQ(quorl2html({testing::utf8(dir / "chart.txt"), testing::utf8(dir / "page.html")}).status, 0);
+    EXPECT_EQ(quorl2html({test_support::utf8(dir / "chart.txt"), test_support::utf8(dir / "page.html")}).status, 0);
     EXPECT_EQ(readBytes(dir / "page.html"), kPage);
 }
 
@@ -170,13 +170,13 @@ TEST(Quorl2Html, WarnsOfTextsThatLookLikeUtf8)
     TempDir dir;
     writeBytes(dir / "utf8.txt", "キャラ\r\n\r\n\r\n 0 \r\n");
 
-    const CommandRun run = quorl2html({testing::utf8(dir / "utf8.txt"), testing::utf8(dir / "page.html")});
+    const CommandRun run = quorl2html({test_support::utf8(dir / "utf8.txt"), test_support::utf8(dir / "page.html")});
 
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "quorl2html: " + testing::utf8(dir / "utf8.txt") +
+    EXPECT_EQ(run.err, "quorl2html: " + test_support::utf8(dir / "utf8.txt") +
                            ": warning: the song title, character and part read as Shift_JIS but look like UTF-8; if the file was "
                            "saved as UTF-8, " +
-                           testing::kUtf8ConversionHint + "\n");
+                           test_support::kUtf8ConversionHint + "\n");
     EXPECT_TRUE(fs::exists(dir / "page.html"));
 }
 
@@ -187,7 +187,7 @@ struct FolderOptionCase {
     friend void PrintTo(const FolderOptionCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class FolderOption : public ::testing::TestWithParam<FolderOptionCase> {};
+class FolderOption : public testing::TestWithParam<FolderOptionCase> {};
 
 // Every form of the option names the same folder, everything after the option's name
 // included, as getopt takes them.
@@ -199,10 +199,10 @@ TEST_P(FolderOption, NamesTheFolderEveryFormGives)
     std::vector<std::string> arguments;
     for (std::string part : GetParam().option) {
         if (const std::size_t at = part.find("{dir}"); at != std::string::npos)
-            part.replace(at, 5, testing::utf8(dir.path()));
+            part.replace(at, 5, test_support::utf8(dir.path()));
         arguments.push_back(part);
     }
-    arguments.push_back(testing::utf8(dir / "chart.txt"));
+    arguments.push_back(test_support::utf8(dir / "chart.txt"));
 
     const CommandRun run = quorl2html(arguments);
 
@@ -211,12 +211,12 @@ TEST_P(FolderOption, NamesTheFolderEveryFormGives)
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, FolderOption,
-                         ::testing::Values(FolderOptionCase{"Short", {"-d", "{dir}/pages"}, "pages"},
-                                           FolderOptionCase{"ShortJoined", {"-d{dir}/pages"}, "pages"},
-                                           FolderOptionCase{"ShortJoinedWithAnEqualsSign", {"-d{dir}/out=1"}, "out=1"},
-                                           FolderOptionCase{"Long", {"--output-dir", "{dir}/pages"}, "pages"},
-                                           FolderOptionCase{"LongWithAnEqualsSign", {"--output-dir={dir}/pages"}, "pages"},
-                                           FolderOptionCase{"LongWithTwoEqualsSigns", {"--output-dir={dir}/out=1"}, "out=1"}),
+                         testing::Values(FolderOptionCase{"Short", {"-d", "{dir}/pages"}, "pages"},
+                                         FolderOptionCase{"ShortJoined", {"-d{dir}/pages"}, "pages"},
+                                         FolderOptionCase{"ShortJoinedWithAnEqualsSign", {"-d{dir}/out=1"}, "out=1"},
+                                         FolderOptionCase{"Long", {"--output-dir", "{dir}/pages"}, "pages"},
+                                         FolderOptionCase{"LongWithAnEqualsSign", {"--output-dir={dir}/pages"}, "pages"},
+                                         FolderOptionCase{"LongWithTwoEqualsSigns", {"--output-dir={dir}/out=1"}, "out=1"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Several charts into a folder, each on its own: a bad one is named, the others are written.
@@ -230,17 +230,17 @@ TEST(Quorl2Html, ConvertsEachChartIntoAFolderAndGoesOnPastABadOne)
     const std::string third = *cp932::encode("三\r\nC\r\nP\r\n 1 \r\n4000000000000000\r\n");
     writeBytes(dir / "charts" / "三.txt", third);
 
-    for (const std::vector<std::string>& option : {std::vector<std::string>{"-d", testing::utf8(dir / "pages")},
-                                                   std::vector<std::string>{"--output-dir=" + testing::utf8(dir / "pages")}}) {
+    for (const std::vector<std::string>& option : {std::vector<std::string>{"-d", test_support::utf8(dir / "pages")},
+                                                   std::vector<std::string>{"--output-dir=" + test_support::utf8(dir / "pages")}}) {
         std::vector<std::string> arguments = option;
         for (const char* chart : {"one.txt", "bad.txt", "三.txt"})
-            arguments.push_back(testing::utf8(dir / "charts" / chart));
+            arguments.push_back(test_support::utf8(dir / "charts" / chart));
 
         const CommandRun run = quorl2html(arguments);
 
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err,
-                  "quorl2html: " + testing::utf8(dir / "charts" / "bad.txt") + ":5: a measure line needs 16 digits, this one has 2\n");
+                  "quorl2html: " + test_support::utf8(dir / "charts" / "bad.txt") + ":5: a measure line needs 16 digits, this one has 2\n");
         EXPECT_EQ(readBytes(dir / "pages" / "one.html"), kPage);
         EXPECT_EQ(readBytes(dir / "pages" / "三.html"), pageOfChartFile(third));
         EXPECT_FALSE(fs::exists(dir / "pages" / "bad.html"));
@@ -252,10 +252,10 @@ TEST(Quorl2Html, RefusesAFolderThatIsNone)
     TempDir dir;
     writeBytes(dir / "chart.txt", kChartFile);
 
-    const CommandRun run = quorl2html({"-d", testing::utf8(dir / "chart.txt"), testing::utf8(dir / "chart.txt")});
+    const CommandRun run = quorl2html({"-d", test_support::utf8(dir / "chart.txt"), test_support::utf8(dir / "chart.txt")});
 
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "quorl2html: " + testing::utf8(dir / "chart.txt") + ": this is not a folder\n");
+    EXPECT_EQ(run.err, "quorl2html: " + test_support::utf8(dir / "chart.txt") + ": this is not a folder\n");
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ struct SplitCase {
     friend void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class CommandLineSplit : public ::testing::TestWithParam<SplitCase> {};
+class CommandLineSplit : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(CommandLineSplit, GivesTheArgumentsAsTheCRuntimeDoes)
 {
@@ -36,7 +36,7 @@ TEST_P(CommandLineSplit, GivesTheArgumentsAsTheCRuntimeDoes)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CommandLineSplit,
-    ::testing::Values(
+    testing::Values(
         SplitCase{"Plain", LR"(quorl2html.exe a.txt  b.html)", {L"a.txt", L"b.html"}, {false, false}},
         SplitCase{"QuotedProgramWithBlanks", LR"("C:\Program Files\QuorltoHTML\quorl2html.exe" 譜面.txt)", {L"譜面.txt"}, {false}},
         SplitCase{"QuotedBlanks", LR"(q "my charts\髙橋 の曲.txt" out.html)", {LR"(my charts\髙橋 の曲.txt)", L"out.html"}, {false, false}},

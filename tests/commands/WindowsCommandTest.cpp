@@ -13,14 +13,14 @@ namespace quorl {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempDir;
+using test_support::TempDir;
 
 // A -d folder deeper than MAX_PATH, on a Windows whose long-path policy is off: it is known as a
 // folder and written into, as the writer writes long paths.
 TEST(WindowsCommand, AnOutputFolderOf300CharactersIsUsed)
 {
     TempDir dir;
-    testing::writeBytes(dir / "chart.txt", "S\r\nC\r\nP\r\n 0 \r\n");
+    test_support::writeBytes(dir / "chart.txt", "S\r\nC\r\nP\r\n 0 \r\n");
     fs::path folder = dir.path();
     while (folder.native().size() < 300) {
         folder /= std::wstring(40, L'譜');

@@ -23,7 +23,7 @@ inline void PrintTo(const QString& text, std::ostream* os)
     *os << '"' << text.toStdString() << '"';
 }
 
-namespace quorl::testing {
+namespace quorl::test_support {
 namespace {
 
 using Event = RecordedAccessibility::Event;
@@ -147,7 +147,7 @@ struct CommandCase {
     friend void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class AfterACommand : public Accessibility, public ::testing::WithParamInterface<CommandCase> {};
+class AfterACommand : public Accessibility, public testing::WithParamInterface<CommandCase> {};
 
 TEST_P(AfterACommand, TheCursorRowHoldsTheFocusAndTheChangeIsSaidOnce)
 {
@@ -164,59 +164,59 @@ TEST_P(AfterACommand, TheCursorRowHoldsTheFocusAndTheChangeIsSaidOnce)
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, AfterACommand,
-    ::testing::Values(CommandCase{"StepKeysWriteAndMoveDown",
-                                  [](Accessibility& t) {
-                                      t.type('z');
-                                      t.type('x');
-                                  },
-                                  "step 2 of measure 1: lane 2, step 3 of measure 1: empty",
-                                  {"step 2 of measure 1: empty", "step 3 of measure 1: empty"},
-                                  2},
-                      CommandCase{
-                          "DownMovesTheCursorOnly", [](Accessibility& t) { t.press(Qt::Key_Down); }, "", {"step 2 of measure 1: empty"}, 1},
-                      CommandCase{"UpOnTheFirstRowChangesNothing", [](Accessibility& t) { t.press(Qt::Key_Up); }, "", {}, 0},
-                      CommandCase{"RightOnTheLastPageTurnsItAndGrowsTheChart",
-                                  [](Accessibility& t) { t.press(Qt::Key_Right); },
-                                  "Now: 3, Max: 5, step 1 of measure 3: empty",
-                                  {"step 1 of measure 3: empty"},
-                                  0},
-                      CommandCase{"AClickSetsALaneOfAnotherRow",
-                                  [](Accessibility& t) { QTest::mouseClick(t.row(5), Qt::LeftButton, Qt::NoModifier, QPoint(50, 7)); },
-                                  "step 6 of measure 1: lane 2, step 1 of measure 1: empty",
-                                  {},
-                                  0},
-                      CommandCase{"ARightClickClearsTheCursorRow",
-                                  [](Accessibility& t) {
-                                      t.type('v');
-                                      t.press(Qt::Key_Up);
-                                      Accessibility::settle();
-                                      t.recorded.take();
-                                      QTest::mouseClick(t.row(0), Qt::RightButton, Qt::NoModifier, QPoint(50, 7));
-                                  },
-                                  "step 1 of measure 1: empty",
-                                  {"step 1 of measure 1: empty"},
-                                  0},
-                      CommandCase{"TheLengthenButton",
-                                  [](Accessibility& t) { t.click(t.button("cmdNextM")); },
-                                  "Max: 5, step 1 of measure 1: empty",
-                                  {"step 1 of measure 1: empty"},
-                                  0},
-                      CommandCase{"TheNextPageButtonOnTheLastPage",
-                                  [](Accessibility& t) { t.click(t.button("cmdNext")); },
-                                  "",
-                                  {"step 1 of measure 1: empty"},
-                                  0},
-                      CommandCase{"ThePreviousPageButton",
-                                  [](Accessibility& t) {
-                                      t.setState(4, 10, 7);
-                                      Accessibility::settle();
-                                      t.recorded.take();
-                                      t.click(t.button("cmdBack"));
-                                  },
-                                  "Now: 3, step 8 of measure 3: empty",
-                                  {"step 8 of measure 3: empty"},
-                                  7},
-                      CommandCase{"ADigitKeyBeyondTheFourLanesIsNone", [](Accessibility& t) { t.type('5'); }, "", {}, 0}),
+    testing::Values(CommandCase{"StepKeysWriteAndMoveDown",
+                                [](Accessibility& t) {
+                                    t.type('z');
+                                    t.type('x');
+                                },
+                                "step 2 of measure 1: lane 2, step 3 of measure 1: empty",
+                                {"step 2 of measure 1: empty", "step 3 of measure 1: empty"},
+                                2},
+                    CommandCase{
+                        "DownMovesTheCursorOnly", [](Accessibility& t) { t.press(Qt::Key_Down); }, "", {"step 2 of measure 1: empty"}, 1},
+                    CommandCase{"UpOnTheFirstRowChangesNothing", [](Accessibility& t) { t.press(Qt::Key_Up); }, "", {}, 0},
+                    CommandCase{"RightOnTheLastPageTurnsItAndGrowsTheChart",
+                                [](Accessibility& t) { t.press(Qt::Key_Right); },
+                                "Now: 3, Max: 5, step 1 of measure 3: empty",
+                                {"step 1 of measure 3: empty"},
+                                0},
+                    CommandCase{"AClickSetsALaneOfAnotherRow",
+                                [](Accessibility& t) { QTest::mouseClick(t.row(5), Qt::LeftButton, Qt::NoModifier, QPoint(50, 7)); },
+                                "step 6 of measure 1: lane 2, step 1 of measure 1: empty",
+                                {},
+                                0},
+                    CommandCase{"ARightClickClearsTheCursorRow",
+                                [](Accessibility& t) {
+                                    t.type('v');
+                                    t.press(Qt::Key_Up);
+                                    Accessibility::settle();
+                                    t.recorded.take();
+                                    QTest::mouseClick(t.row(0), Qt::RightButton, Qt::NoModifier, QPoint(50, 7));
+                                },
+                                "step 1 of measure 1: empty",
+                                {"step 1 of measure 1: empty"},
+                                0},
+                    CommandCase{"TheLengthenButton",
+                                [](Accessibility& t) { t.click(t.button("cmdNextM")); },
+                                "Max: 5, step 1 of measure 1: empty",
+                                {"step 1 of measure 1: empty"},
+                                0},
+                    CommandCase{"TheNextPageButtonOnTheLastPage",
+                                [](Accessibility& t) { t.click(t.button("cmdNext")); },
+                                "",
+                                {"step 1 of measure 1: empty"},
+                                0},
+                    CommandCase{"ThePreviousPageButton",
+                                [](Accessibility& t) {
+                                    t.setState(4, 10, 7);
+                                    Accessibility::settle();
+                                    t.recorded.take();
+                                    t.click(t.button("cmdBack"));
+                                },
+                                "Now: 3, step 8 of measure 3: empty",
+                                {"step 8 of measure 3: empty"},
+                                7},
+                    CommandCase{"ADigitKeyBeyondTheFourLanesIsNone", [](Accessibility& t) { t.type('5'); }, "", {}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A listener hears the written row's new name before the cursor row takes the focus, and the
@@ -389,4 +389,4 @@ TEST_F(WithoutAssistiveTechnology, DoesNoAccessibilityWorkUntilOneComes)
 }
 
 }  // namespace
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

@@ -2,7 +2,7 @@
 
 #include "EditorFixture.h"
 
-namespace quorl::testing {
+namespace quorl::test_support {
 namespace {
 
 struct ButtonCase {
@@ -13,7 +13,7 @@ struct ButtonCase {
     friend void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class PageAndLengthButton : public EditorWindow, public ::testing::WithParamInterface<ButtonCase> {};
+class PageAndLengthButton : public EditorWindow, public testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(PageAndLengthButton, ChangesTheCountersAndHandsTheFocusBack)
 {
@@ -35,14 +35,14 @@ TEST_P(PageAndLengthButton, ChangesTheCountersAndHandsTheFocusBack)
 // Each button once where it acts and once where it cannot (every case of the rules is in the
 // rule tables): the labels follow, and the focus comes back to the page either way.
 INSTANTIATE_TEST_SUITE_P(Clicks, PageAndLengthButton,
-                         ::testing::Values(ButtonCase{"BackOnTheFirstPage", "cmdBack", 0, 2, 0, 2},
-                                           ButtonCase{"BackFromPage2", "cmdBack", 2, 4, 0, 4},
-                                           ButtonCase{"NextInsideTheChart", "cmdNext", 0, 4, 2, 4},
-                                           ButtonCase{"NextOnTheLastPage", "cmdNext", 2, 4, 2, 4},
-                                           ButtonCase{"ShortenTheShortestChart", "cmdBackM", 0, 2, 0, 2},
-                                           ButtonCase{"ShortenWithThePageAtTheEnd", "cmdBackM", 4, 4, 2, 2},
-                                           ButtonCase{"LengthenTheStartChart", "cmdNextM", 0, 2, 0, 4},
-                                           ButtonCase{"LengthenStopsAt198", "cmdNextM", 0, 198, 0, 198}),
+                         testing::Values(ButtonCase{"BackOnTheFirstPage", "cmdBack", 0, 2, 0, 2},
+                                         ButtonCase{"BackFromPage2", "cmdBack", 2, 4, 0, 4},
+                                         ButtonCase{"NextInsideTheChart", "cmdNext", 0, 4, 2, 4},
+                                         ButtonCase{"NextOnTheLastPage", "cmdNext", 2, 4, 2, 4},
+                                         ButtonCase{"ShortenTheShortestChart", "cmdBackM", 0, 2, 0, 2},
+                                         ButtonCase{"ShortenWithThePageAtTheEnd", "cmdBackM", 4, 4, 2, 2},
+                                         ButtonCase{"LengthenTheStartChart", "cmdNextM", 0, 2, 0, 4},
+                                         ButtonCase{"LengthenStopsAt198", "cmdNextM", 0, 198, 0, 198}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 using LengthButtons = EditorWindow;
@@ -65,4 +65,4 @@ TEST_F(LengthButtons, ShorteningTwiceWithThePageAtMeasure4MovesItOnTheSecondClic
 }
 
 }  // namespace
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

@@ -20,7 +20,7 @@
 #include "support/Watchdog.h"
 #include "support/WriteFaults.h"
 
-namespace quorl::testing {
+namespace quorl::test_support {
 namespace {
 
 using Kind = PlatformDialogs::FileDialogKind;
@@ -143,7 +143,7 @@ struct GiveUpCase {
     friend void PrintTo(const GiveUpCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class GivingUp : public FileCommands, public ::testing::WithParamInterface<GiveUpCase> {};
+class GivingUp : public FileCommands, public testing::WithParamInterface<GiveUpCase> {};
 
 TEST_P(GivingUp, LeavesEverythingAsItWas)
 {
@@ -238,7 +238,7 @@ std::vector<GiveUpCase> giveUpCases()
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, GivingUp, ::testing::ValuesIn(giveUpCases()),
+INSTANTIATE_TEST_SUITE_P(Commands, GivingUp, testing::ValuesIn(giveUpCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileCommands, TheSaveDialogOpensWithTheLastNameUsed)
@@ -290,7 +290,7 @@ TEST_F(FileCommands, ARefusedOpenSaysWhyOnceAndLosesNothing)
 // Texts saved as UTF-8 that read as Shift_JIS too ("ああ" reads as 縺ゅ≠): Open shows them,
 // then warns in the window's words and language; the same chart in Shift_JIS opens without a
 // word.
-class OpenOfTextsSavedAsUtf8 : public FileCommands, public ::testing::WithParamInterface<const char*> {
+class OpenOfTextsSavedAsUtf8 : public FileCommands, public testing::WithParamInterface<const char*> {
 protected:
     messages::Words words() const override { return messages::Words(messages::Register::Window, GetParam()); }
 };
@@ -324,7 +324,7 @@ TEST_P(OpenOfTextsSavedAsUtf8, WarnsOnceTheTextsAreInTheBoxes)
     EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, OpenOfTextsSavedAsUtf8, ::testing::Values("en", "ja"));
+INSTANTIATE_TEST_SUITE_P(Languages, OpenOfTextsSavedAsUtf8, testing::Values("en", "ja"));
 
 TEST_F(FileCommands, ARefusedOpenOfAFileTooLargeSaysItsSize)
 {
@@ -379,7 +379,7 @@ TEST_F(LockedFolder, SaveAndHtmlRewriteTheFilesInPlace)
 
 // A folder that may be written but not read: the file is written, and the window says that
 // it could not make sure the new name is on disk. The name is kept as for any finished write.
-class UnflushableFolder : public LockedFolder, public ::testing::WithParamInterface<const char*> {};
+class UnflushableFolder : public LockedFolder, public testing::WithParamInterface<const char*> {};
 
 TEST_P(UnflushableFolder, WarnsButKeepsTheWriteAndTheName)
 {
@@ -402,12 +402,12 @@ TEST_P(UnflushableFolder, WarnsButKeepsTheWriteAndTheName)
     expectKeysEditTheChart();
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, UnflushableFolder, ::testing::Values("cmdSave", "cmdHTML"));
+INSTANTIATE_TEST_SUITE_P(Commands, UnflushableFolder, testing::Values("cmdSave", "cmdHTML"));
 #endif
 
 // Save and HTML at every fault of the shared table: one message that names the file and says
 // why, the old file and the chart as they were, the name from before.
-class FileCommandFault : public FileCommands, public ::testing::WithParamInterface<std::tuple<const char*, testing::WriteFault>> {
+class FileCommandFault : public FileCommands, public testing::WithParamInterface<std::tuple<const char*, test_support::WriteFault>> {
 protected:
     void SetUp() override
     {
@@ -421,7 +421,7 @@ TEST_P(FileCommandFault, SaysWhyOnceAndLeavesTheOldFileAndNoTemporaryFile)
 {
     const auto& [command, fault] = GetParam();
     typeAChart();
-    writeBytes(dir / testing::kKeptFile, testing::kKeptContent);
+    writeBytes(dir / test_support::kKeptFile, test_support::kKeptContent);
     const QString target = QString::fromStdString(utf8(fault.make(dir.path())));
     const auto entriesBefore = dir.entries();
     const Snapshot before = snapshot();
@@ -436,7 +436,7 @@ TEST_P(FileCommandFault, SaysWhyOnceAndLeavesTheOldFileAndNoTemporaryFile)
     const QString opening = std::string_view(command) == "cmdSave" ? "Cannot save the chart to " : "Cannot export the page to ";
     EXPECT_TRUE(dialogs.errors[0].startsWith(opening + target + "\n\n")) << dialogs.errors[0].toStdString();
     EXPECT_TRUE(dialogs.errors[0].contains(QString::fromStdString(fault.englishPhrase))) << dialogs.errors[0].toStdString();
-    EXPECT_EQ(readBytes(dir / testing::kKeptFile), testing::kKeptContent);
+    EXPECT_EQ(readBytes(dir / test_support::kKeptFile), test_support::kKeptContent);
     EXPECT_EQ(dir.entries(), entriesBefore) << "a temporary file was left behind";
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(form->fileDialogName(), "");
@@ -444,7 +444,7 @@ TEST_P(FileCommandFault, SaysWhyOnceAndLeavesTheOldFileAndNoTemporaryFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, FileCommandFault,
-                         ::testing::Combine(::testing::Values("cmdSave", "cmdHTML"), ::testing::ValuesIn(testing::writeFaults())),
+                         testing::Combine(testing::Values("cmdSave", "cmdHTML"), testing::ValuesIn(test_support::writeFaults())),
                          [](const auto& info) { return std::string(std::get<0>(info.param)) + std::get<1>(info.param).name; });
 
 TEST_F(FileCommands, SaveRefusesATextThatAChartFileCannotHold)
@@ -470,4 +470,4 @@ TEST(FileFilters, BecomeQtNameFiltersThatSelectWhatTheySay)
 }
 
 }  // namespace
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

@@ -7,7 +7,7 @@
 
 #include "EditorFixture.h"
 
-namespace quorl::testing {
+namespace quorl::test_support {
 namespace {
 
 using FocusProtocol = EditorWindow;
@@ -88,7 +88,7 @@ TEST_F(FocusProtocol, TabVisitsAsManyPageStopsAsTheDocumentsSay)
 #endif
 }
 
-class AfterASmallButton : public EditorWindow, public ::testing::WithParamInterface<const char*> {};
+class AfterASmallButton : public EditorWindow, public testing::WithParamInterface<const char*> {};
 
 TEST_P(AfterASmallButton, TheNextStepKeyEditsTheChart)
 {
@@ -102,10 +102,10 @@ TEST_P(AfterASmallButton, TheNextStepKeyEditsTheChart)
     EXPECT_EQ(chart().pageRowStep(rowBefore), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, AfterASmallButton, ::testing::Values("cmdBack", "cmdNext", "cmdBackM", "cmdNextM"),
+INSTANTIATE_TEST_SUITE_P(Buttons, AfterASmallButton, testing::Values("cmdBack", "cmdNext", "cmdBackM", "cmdNextM"),
                          [](const auto& info) { return std::string(info.param); });
 
-class OnAnImageBox : public EditorWindow, public ::testing::WithParamInterface<const char*> {};
+class OnAnImageBox : public EditorWindow, public testing::WithParamInterface<const char*> {};
 
 TEST_P(OnAnImageBox, KeysEditTheChart)
 {
@@ -120,7 +120,7 @@ TEST_P(OnAnImageBox, KeysEditTheChart)
     EXPECT_EQ(chart().CursorRow, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, OnAnImageBox, ::testing::Values("picBar1", "picKN0", "picKN1", "picF20"),
+INSTANTIATE_TEST_SUITE_P(Boxes, OnAnImageBox, testing::Values("picBar1", "picKN0", "picKN1", "picF20"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(FocusProtocol, AClickOnARowFromATextBoxTurnsKeyPreviewOnAgain)
@@ -148,7 +148,7 @@ struct AccessKeyCase {
     friend void PrintTo(const AccessKeyCase& c, std::ostream* os) { *os << c.button; }
 };
 
-class AccessKey : public EditorWindow, public ::testing::WithParamInterface<AccessKeyCase> {};
+class AccessKey : public EditorWindow, public testing::WithParamInterface<AccessKeyCase> {};
 
 TEST_P(AccessKey, AltAndTheUnderlinedLetterPressTheButton)
 {
@@ -162,8 +162,8 @@ TEST_P(AccessKey, AltAndTheUnderlinedLetterPressTheButton)
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, AccessKey,
-                         ::testing::Values(AccessKeyCase{Qt::Key_O, "cmdOpen"}, AccessKeyCase{Qt::Key_S, "cmdSave"},
-                                           AccessKeyCase{Qt::Key_H, "cmdHTML"}),
+                         testing::Values(AccessKeyCase{Qt::Key_O, "cmdOpen"}, AccessKeyCase{Qt::Key_S, "cmdSave"},
+                                         AccessKeyCase{Qt::Key_H, "cmdHTML"}),
                          [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(FocusProtocol, APastedLineEndIsTakenOutOfATextBox)
@@ -199,4 +199,4 @@ TEST(WindowLifetime, EndsCleanlyWhileShownWithTheFocusInATextBox)
 }
 
 }  // namespace
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

@@ -10,7 +10,7 @@
 #include "QtTranslations.h"
 #include "messages/Language.h"
 
-namespace quorl::testing {
+namespace quorl::test_support {
 
 // The language the window speaks for a user whose languages are `languages` (first preferred),
 // with Qt's own translations for it installed until the end of the test.
@@ -47,4 +47,4 @@ private:
     QList<QTranslator*> translators_;
 };
 
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

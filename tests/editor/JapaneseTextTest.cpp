@@ -7,7 +7,7 @@
 
 #include "EditorFixture.h"
 
-namespace quorl::testing {
+namespace quorl::test_support {
 namespace {
 
 // Whether `character`, laid out in `font` as Qt lays out a label, comes out as glyph 0, the
@@ -54,7 +54,7 @@ TEST_F(JapaneseText, ShowsAsGlyphsNotBoxes)
         EXPECT_EQ(missingGlyphs(text, QApplication::font()).toStdString(), "");
     }
     // Something to look at: the window as the user sees it.
-    form->grab().save(QString::fromStdString(::testing::TempDir()) + "/japanese-texts.png");
+    form->grab().save(QString::fromStdString(testing::TempDir()) + "/japanese-texts.png");
 }
 
 TEST(MissingGlyphs, AreFoundWhereThereAreSome)
@@ -64,4 +64,4 @@ TEST(MissingGlyphs, AreFoundWhereThereAreSome)
 }
 
 }  // namespace
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

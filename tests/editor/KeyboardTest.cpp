@@ -3,7 +3,7 @@
 #include "EditorFixture.h"
 #include "chart/PageLayout.h"
 
-namespace quorl::testing {
+namespace quorl::test_support {
 namespace {
 
 using Keyboard = EditorWindow;
@@ -16,7 +16,7 @@ struct StepKeyCase {
     friend void PrintTo(const StepKeyCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class StepKey : public EditorWindow, public ::testing::WithParamInterface<StepKeyCase> {};
+class StepKey : public EditorWindow, public testing::WithParamInterface<StepKeyCase> {};
 
 TEST_P(StepKey, WritesItsValueAtTheCursorAndMovesDown)
 {
@@ -35,16 +35,16 @@ TEST_P(StepKey, WritesItsValueAtTheCursorAndMovesDown)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, StepKey,
-    ::testing::Values(StepKeyCase{"Digit0", Qt::Key_0, Qt::NoModifier, 0}, StepKeyCase{"Numpad0", Qt::Key_0, Qt::KeypadModifier, 0},
-                      StepKeyCase{"B", Qt::Key_B, Qt::NoModifier, 0}, StepKeyCase{"Digit1", Qt::Key_1, Qt::NoModifier, 1},
-                      StepKeyCase{"Numpad1", Qt::Key_1, Qt::KeypadModifier, 1}, StepKeyCase{"Z", Qt::Key_Z, Qt::NoModifier, 1},
-                      StepKeyCase{"Digit2", Qt::Key_2, Qt::NoModifier, 2}, StepKeyCase{"Numpad2", Qt::Key_2, Qt::KeypadModifier, 2},
-                      StepKeyCase{"X", Qt::Key_X, Qt::NoModifier, 2}, StepKeyCase{"Digit3", Qt::Key_3, Qt::NoModifier, 3},
-                      StepKeyCase{"Numpad3", Qt::Key_3, Qt::KeypadModifier, 3}, StepKeyCase{"C", Qt::Key_C, Qt::NoModifier, 3},
-                      StepKeyCase{"Digit4", Qt::Key_4, Qt::NoModifier, 4}, StepKeyCase{"Numpad4", Qt::Key_4, Qt::KeypadModifier, 4},
-                      StepKeyCase{"V", Qt::Key_V, Qt::NoModifier, 4}, StepKeyCase{"CtrlC", Qt::Key_C, Qt::ControlModifier, 3},
-                      StepKeyCase{"ShiftZ", Qt::Key_Z, Qt::ShiftModifier, 1}, StepKeyCase{"AltX", Qt::Key_X, Qt::AltModifier, 2},
-                      StepKeyCase{"CtrlShiftV", Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier, 4}),
+    testing::Values(StepKeyCase{"Digit0", Qt::Key_0, Qt::NoModifier, 0}, StepKeyCase{"Numpad0", Qt::Key_0, Qt::KeypadModifier, 0},
+                    StepKeyCase{"B", Qt::Key_B, Qt::NoModifier, 0}, StepKeyCase{"Digit1", Qt::Key_1, Qt::NoModifier, 1},
+                    StepKeyCase{"Numpad1", Qt::Key_1, Qt::KeypadModifier, 1}, StepKeyCase{"Z", Qt::Key_Z, Qt::NoModifier, 1},
+                    StepKeyCase{"Digit2", Qt::Key_2, Qt::NoModifier, 2}, StepKeyCase{"Numpad2", Qt::Key_2, Qt::KeypadModifier, 2},
+                    StepKeyCase{"X", Qt::Key_X, Qt::NoModifier, 2}, StepKeyCase{"Digit3", Qt::Key_3, Qt::NoModifier, 3},
+                    StepKeyCase{"Numpad3", Qt::Key_3, Qt::KeypadModifier, 3}, StepKeyCase{"C", Qt::Key_C, Qt::NoModifier, 3},
+                    StepKeyCase{"Digit4", Qt::Key_4, Qt::NoModifier, 4}, StepKeyCase{"Numpad4", Qt::Key_4, Qt::KeypadModifier, 4},
+                    StepKeyCase{"V", Qt::Key_V, Qt::NoModifier, 4}, StepKeyCase{"CtrlC", Qt::Key_C, Qt::ControlModifier, 3},
+                    StepKeyCase{"ShiftZ", Qt::Key_Z, Qt::ShiftModifier, 1}, StepKeyCase{"AltX", Qt::Key_X, Qt::AltModifier, 2},
+                    StepKeyCase{"CtrlShiftV", Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Keyboard, AShiftedDigitKeyActsAsItsDigit)
@@ -62,7 +62,7 @@ TEST_F(Keyboard, AShiftedDigitKeyActsAsItsDigit)
     EXPECT_EQ(chart().CursorRow, 1);
 }
 
-class OtherKey : public EditorWindow, public ::testing::WithParamInterface<Qt::Key> {};
+class OtherKey : public EditorWindow, public testing::WithParamInterface<Qt::Key> {};
 
 TEST_P(OtherKey, ChangesNothing)
 {
@@ -80,8 +80,8 @@ TEST_P(OtherKey, ChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, OtherKey,
-                         ::testing::Values(Qt::Key_5, Qt::Key_9, Qt::Key_A, Qt::Key_N, Qt::Key_Return, Qt::Key_PageDown, Qt::Key_Space,
-                                           Qt::Key_F1, Qt::Key_Escape));
+                         testing::Values(Qt::Key_5, Qt::Key_9, Qt::Key_A, Qt::Key_N, Qt::Key_Return, Qt::Key_PageDown, Qt::Key_Space,
+                                         Qt::Key_F1, Qt::Key_Escape));
 
 TEST_F(Keyboard, ThirtyTwoStepsFillThePageAndGrowTheChartByTwoMeasures)
 {
@@ -117,4 +117,4 @@ TEST_F(Keyboard, AMoveSetsTheCountersAndTheMarkers)
 }
 
 }  // namespace
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

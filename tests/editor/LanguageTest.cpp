@@ -8,7 +8,7 @@
 #include "InstalledLanguage.h"
 #include "support/TempDir.h"
 
-namespace quorl::testing {
+namespace quorl::test_support {
 namespace {
 
 struct LanguageCase {
@@ -18,7 +18,7 @@ struct LanguageCase {
     friend void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class WindowLanguage : public EditorWindow, public ::testing::WithParamInterface<LanguageCase> {
+class WindowLanguage : public EditorWindow, public testing::WithParamInterface<LanguageCase> {
 protected:
     messages::Words words() const override { return messages::Words(messages::Register::Window, language.language()); }
     QString path(const char* name) const { return QString::fromStdString(utf8(dir / name)); }
@@ -69,11 +69,11 @@ TEST_P(WindowLanguage, GivesQtsOwnTextsInTheUsersLanguageAndKeepsTheCaptions)
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, WindowLanguage,
-                         ::testing::Values(LanguageCase{"Japanese", {"ja-JP"}, true},
-                                           LanguageCase{"JapaneseAfterALanguageWithoutCatalogue", {"fr-FR", "ja"}, true},
-                                           LanguageCase{"C", {"C"}, false}, LanguageCase{"French", {"fr-FR", "fr"}, false},
-                                           LanguageCase{"EnglishBeforeJapanese", {"en-GB", "ja-JP"}, false}),
+                         testing::Values(LanguageCase{"Japanese", {"ja-JP"}, true},
+                                         LanguageCase{"JapaneseAfterALanguageWithoutCatalogue", {"fr-FR", "ja"}, true},
+                                         LanguageCase{"C", {"C"}, false}, LanguageCase{"French", {"fr-FR", "fr"}, false},
+                                         LanguageCase{"EnglishBeforeJapanese", {"en-GB", "ja-JP"}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

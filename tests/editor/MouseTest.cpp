@@ -5,7 +5,7 @@
 #include "EditorFixture.h"
 #include "chart/PageLayout.h"
 
-namespace quorl::testing {
+namespace quorl::test_support {
 namespace {
 
 using Mouse = EditorWindow;
@@ -19,7 +19,7 @@ struct ClickCase {
     friend void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class ClickOnARow : public EditorWindow, public ::testing::WithParamInterface<ClickCase> {};
+class ClickOnARow : public EditorWindow, public testing::WithParamInterface<ClickCase> {};
 
 // Sends a press at a fractional position, as a scaled display delivers it.
 void pressAt(ImageBox* box, Qt::MouseButton button, QPointF at)
@@ -45,13 +45,13 @@ TEST_P(ClickOnARow, SetsOrClearsTheStep)
 // What the window hands the rule: the button, and the position as the event gives it,
 // fractions included (every lane boundary is in the lanes' own table).
 INSTANTIATE_TEST_SUITE_P(Clicks, ClickOnARow,
-                         ::testing::Values(ClickCase{"LeftAt38AndAHalf", 0, Qt::LeftButton, 38.5f, 0},
-                                           ClickCase{"LeftAt75AndAHalf", 0, Qt::LeftButton, 75.5f, 3},
-                                           ClickCase{"LeftAt112", 0, Qt::LeftButton, 112, 3},
-                                           ClickCase{"LeftOnTheLaneItHoldsClearsIt", 2, Qt::LeftButton, 50, 0},
-                                           ClickCase{"RightClearsWhereverItLands", 4, Qt::RightButton, 10, 0},
-                                           ClickCase{"MiddleActsAsLeft", 0, Qt::MiddleButton, 140, 4},
-                                           ClickCase{"BackButtonActsAsLeft", 0, Qt::BackButton, 60, 2}),
+                         testing::Values(ClickCase{"LeftAt38AndAHalf", 0, Qt::LeftButton, 38.5f, 0},
+                                         ClickCase{"LeftAt75AndAHalf", 0, Qt::LeftButton, 75.5f, 3},
+                                         ClickCase{"LeftAt112", 0, Qt::LeftButton, 112, 3},
+                                         ClickCase{"LeftOnTheLaneItHoldsClearsIt", 2, Qt::LeftButton, 50, 0},
+                                         ClickCase{"RightClearsWhereverItLands", 4, Qt::RightButton, 10, 0},
+                                         ClickCase{"MiddleActsAsLeft", 0, Qt::MiddleButton, 140, 4},
+                                         ClickCase{"BackButtonActsAsLeft", 0, Qt::BackButton, 60, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Mouse, TwoClicksOnALaneSetAndClearTheStep)
@@ -78,4 +78,4 @@ TEST_F(Mouse, ARowOfTheSecondMeasureEditsThatMeasureAndLeavesTheLabels)
 }
 
 }  // namespace
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

@@ -6,7 +6,7 @@
 #include "chart/PageLayout.h"
 #include "pic/TileArt.h"
 
-namespace quorl::testing {
+namespace quorl::test_support {
 namespace {
 
 using PageDisplay = EditorWindow;
@@ -17,7 +17,7 @@ struct MarkerCase {
     friend void PrintTo(const MarkerCase& c, std::ostream* os) { *os << "row " << c.cursorRow; }
 };
 
-class MarkerPlace : public EditorWindow, public ::testing::WithParamInterface<MarkerCase> {};
+class MarkerPlace : public EditorWindow, public testing::WithParamInterface<MarkerCase> {};
 
 TEST_P(MarkerPlace, FramesTheCursorRow)
 {
@@ -29,8 +29,8 @@ TEST_P(MarkerPlace, FramesTheCursorRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MarkerPlace,
-                         ::testing::Values(MarkerCase{0, 28}, MarkerCase{1, 43}, MarkerCase{15, 253}, MarkerCase{16, 274},
-                                           MarkerCase{31, 499}));
+                         testing::Values(MarkerCase{0, 28}, MarkerCase{1, 43}, MarkerCase{15, 253}, MarkerCase{16, 274},
+                                         MarkerCase{31, 499}));
 
 TEST_F(PageDisplay, ShowsTheTwoMeasuresOfThePageWhetherOrNotTheyBelongToTheChart)
 {
@@ -89,4 +89,4 @@ TEST_F(PageDisplay, TheWindowShowsEachRowsTileInItsLaneAndTheMarkersBesideTheCur
 }
 
 }  // namespace
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

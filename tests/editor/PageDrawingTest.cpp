@@ -7,7 +7,7 @@
 
 #include "EditorFixture.h"
 
-namespace quorl::testing {
+namespace quorl::test_support {
 namespace {
 
 class PageDrawing : public EditorWindow {
@@ -66,4 +66,4 @@ TEST_F(PageDrawing, ShowsThePicturesAtTheirPlacesAtScaleOne)
 }
 
 }  // namespace
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

@@ -6,10 +6,10 @@
 
 #include "support/TempDir.h"
 
-namespace quorl::testing {
+namespace quorl::test_support {
 namespace {
 
-class PictureFolderOf : public ::testing::Test {
+class PictureFolderOf : public testing::Test {
 protected:
     QString make(const char* folder)
     {
@@ -48,4 +48,4 @@ TEST_F(PictureFolderOf, WithoutEitherItNamesTheFolderBesideTheExecutable)
 }
 
 }  // namespace
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

@@ -8,7 +8,7 @@
 #include "pic/Png.h"
 #include "pic/TileArt.h"
 
-namespace quorl::testing {
+namespace quorl::test_support {
 namespace {
 
 QImage read(const std::string& png)
@@ -47,4 +47,4 @@ TEST(Png, DrawsTheIconAtTheSizesWebApplicationsAskFor)
 }
 
 }  // namespace
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

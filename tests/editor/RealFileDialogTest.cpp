@@ -13,10 +13,10 @@
 #include "html/HtmlPage.h"
 #include "support/TempDir.h"
 
-namespace quorl::testing {
+namespace quorl::test_support {
 namespace {
 
-class RealFileDialog : public ::testing::Test {
+class RealFileDialog : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -144,4 +144,4 @@ TEST_F(RealFileDialog, SpeaksJapaneseUnderAJapaneseLocale)
 }
 
 }  // namespace
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace quorl::testing {
+namespace quorl::test_support {
 
 // Assistive technology as Qt sees it, for the length of a test: accessibility active on the
 // platform (the offscreen platform has no screen reader to make it so), and every event Qt
@@ -63,4 +63,4 @@ private:
     std::vector<Event> events_;
 };
 
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

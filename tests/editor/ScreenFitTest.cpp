@@ -10,7 +10,7 @@
 
 #include "EditorFixture.h"
 
-namespace quorl::testing {
+namespace quorl::test_support {
 namespace {
 
 class ScreenFit : public EditorWindow {
@@ -56,4 +56,4 @@ TEST_F(ScreenFit, ASmallScreenScrollsThePageIntoReach)
 }
 
 }  // namespace
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

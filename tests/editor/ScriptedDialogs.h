@@ -7,7 +7,7 @@
 
 #include "PlatformDialogs.h"
 
-namespace quorl::testing {
+namespace quorl::test_support {
 
 // Answers the file dialog from a script and records what the window asked and said.
 class ScriptedDialogs : public PlatformDialogs {
@@ -61,4 +61,4 @@ private:
     std::deque<Answer> answers_;
 };
 
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

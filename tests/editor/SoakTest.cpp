@@ -12,7 +12,7 @@
 #include "chart/PageLayout.h"
 #include "support/TempDir.h"
 
-namespace quorl::testing {
+namespace quorl::test_support {
 namespace {
 
 int soakEvents()
@@ -172,4 +172,4 @@ TEST_F(Soak, KeepsEveryRuleThroughRandomEvents)
 }
 
 }  // namespace
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

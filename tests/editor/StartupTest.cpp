@@ -8,7 +8,7 @@
 #include "PagePictures.h"
 #include "support/TempDir.h"
 
-namespace quorl::testing {
+namespace quorl::test_support {
 namespace {
 
 using StartedWindow = EditorWindow;
@@ -114,9 +114,9 @@ protected:
         const QDir built(QCoreApplication::applicationDirPath() + "/pic");
         for (const QString name : {"0.bmp", "1.bmp", "2.bmp", "4.bmp", "bar.bmp"})
             QFile::copy(built.filePath(name), QString::fromStdString((folder_ / name.toStdString()).string()));
-        ::testing::internal::CaptureStderr();
+        testing::internal::CaptureStderr();
         EditorWindow::SetUp();
-        warnings_ = ::testing::internal::GetCapturedStderr();
+        warnings_ = testing::internal::GetCapturedStderr();
     }
     QString pictureFolder() const override { return QString::fromStdString(folder_.path().string()); }
 
@@ -164,4 +164,4 @@ TEST(PagePictures, ReplacesEveryUnusableFileWithABuiltInPictureOfItsSize)
 }
 
 }  // namespace
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

@@ -17,7 +17,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using quorl::testing::TempDir;
+using quorl::test_support::TempDir;
 
 fs::path currentFolder()
 {
@@ -82,7 +82,7 @@ TEST(WindowsFileDialog, OpenLeavesTheCurrentFolderAsItWas)
     TempDir start;
     TempDir elsewhere;
     const fs::path chart = elsewhere / "譜面.txt";
-    quorl::testing::writeBytes(chart, "S\r\nC\r\nP\r\n 0 \r\n");
+    quorl::test_support::writeBytes(chart, "S\r\nC\r\nP\r\n 0 \r\n");
     const fs::path before = currentFolder();
     ASSERT_TRUE(::SetCurrentDirectoryW(start.path().c_str()));
 

@@ -120,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const std::vector<std::string> page = lines(pageBytes);
     static const std::vector<std::string> empty = lines(renderHtmlPage(Chart{}, {}));
 
-    check(static_cast<int>(page.size()) == testing::pageLineCount(std::clamp<int>(chart.MaxMeasure, 0, kMeasureCount)));
+    check(static_cast<int>(page.size()) == test_support::pageLineCount(std::clamp<int>(chart.MaxMeasure, 0, kMeasureCount)));
     // The title and the info block carry the texts: markup characters there are the
     // writer's own, as many as with empty texts. CP932 never uses these bytes inside a
     // double-byte character, so counting bytes counts characters.

@@ -15,7 +15,7 @@
 namespace quorl {
 namespace {
 
-using testing::TempDir;
+using test_support::TempDir;
 
 class Chromium {
 public:
@@ -35,7 +35,7 @@ public:
     {
         const std::filesystem::path out = dir_ / (pageName + ".dom");
         run("--dump-dom", pageName, out.string());
-        return testing::readBytes(out);
+        return test_support::readBytes(out);
     }
 
 private:
@@ -90,7 +90,7 @@ std::vector<Extent> runsOf(const std::set<int>& values)
 constexpr QRgb kNearWhite = 0xF8F8F8;
 constexpr QRgb kCyan = 0x80FFFF;
 
-class BrowserView : public ::testing::Test {
+class BrowserView : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -100,7 +100,7 @@ protected:
 
     void writePage(const std::string& name, const Chart& chart, const ChartTexts& texts)
     {
-        testing::writeBytes(dir_ / name, renderHtmlPage(chart, texts));
+        test_support::writeBytes(dir_ / name, renderHtmlPage(chart, texts));
     }
 
     TempDir dir_;
@@ -220,7 +220,7 @@ struct TextsCase {
     friend void PrintTo(const TextsCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class BrowserReadsTheTexts : public BrowserView, public ::testing::WithParamInterface<TextsCase> {};
+class BrowserReadsTheTexts : public BrowserView, public testing::WithParamInterface<TextsCase> {};
 
 // The page declares no character set, so the browser guesses one from its bytes; whatever
 // it guesses, the title and the info block must read as the texts were typed.
@@ -238,18 +238,16 @@ TEST_P(BrowserReadsTheTexts, InTheTitleAndTheInfoBlock)
                   "<br><br>");
 }
 
-INSTANTIATE_TEST_SUITE_P(RealisticTexts, BrowserReadsTheTexts,
-                         ::testing::Values(TextsCase{"NameKanjiWithHalfWidthKatakana", {"髙橋", "ｷｬﾗ", "ﾊｰﾄﾞ"}},
-                                           TextsCase{"HalfWidthKatakanaAlone", {"ｷｬﾗ", "ｷｬﾗ", "ｷｬﾗ"}},
-                                           TextsCase{"NameKanjiAmongKana", {"恋のステップ", "髙", "ハード"}},
-                                           TextsCase{"IbmExtensionKanji", {"ABC", "﨑", "P"}},
-                                           TextsCase{"CircledNumbersAndRomanNumerals", {"①②③ Ⅲ", "㈱カンパニー", "ⅳ"}},
-                                           TextsCase{"TildeStarAndNote", {"～☆♪", "ｷｬﾗ☆", "ハード♪"}},
-                                           TextsCase{"YenAndWaveDash", {"¥100〜", "¢‖", "Ｐａｒｔ"}},
-                                           TextsCase{"AsciiAndKanji", {"Let's 踊ろう 2026", "初音ミク", "EXPERT 譜面"}},
-                                           TextsCase{"MarkupCharacters", {"<b>Bold</b> & \"quoted\"", "A&amp;B", "x<y>z"}},
-                                           TextsCase{"EmptyTexts", {"", "", ""}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    RealisticTexts, BrowserReadsTheTexts,
+    testing::Values(TextsCase{"NameKanjiWithHalfWidthKatakana", {"髙橋", "ｷｬﾗ", "ﾊｰﾄﾞ"}},
+                    TextsCase{"HalfWidthKatakanaAlone", {"ｷｬﾗ", "ｷｬﾗ", "ｷｬﾗ"}},
+                    TextsCase{"NameKanjiAmongKana", {"恋のステップ", "髙", "ハード"}}, TextsCase{"IbmExtensionKanji", {"ABC", "﨑", "P"}},
+                    TextsCase{"CircledNumbersAndRomanNumerals", {"①②③ Ⅲ", "㈱カンパニー", "ⅳ"}},
+                    TextsCase{"TildeStarAndNote", {"～☆♪", "ｷｬﾗ☆", "ハード♪"}}, TextsCase{"YenAndWaveDash", {"¥100〜", "¢‖", "Ｐａｒｔ"}},
+                    TextsCase{"AsciiAndKanji", {"Let's 踊ろう 2026", "初音ミク", "EXPERT 譜面"}},
+                    TextsCase{"MarkupCharacters", {"<b>Bold</b> & \"quoted\"", "A&amp;B", "x<y>z"}}, TextsCase{"EmptyTexts", {"", "", ""}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quorl

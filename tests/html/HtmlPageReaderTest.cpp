@@ -56,8 +56,9 @@ TEST(HtmlPageReader, ReadsBackEveryPageTheWriterWrites)
     for (const int length : lengths) {
         SCOPED_TRACE("MaxMeasure " + std::to_string(length));
         const Chart chart = randomChart(random, length);
-        const ChartTexts texts{testing::randomText(random, testing::TextsFor::Page), testing::randomText(random, testing::TextsFor::Page),
-                               testing::randomText(random, testing::TextsFor::Page)};
+        const ChartTexts texts{test_support::randomText(random, test_support::TextsFor::Page),
+                               test_support::randomText(random, test_support::TextsFor::Page),
+                               test_support::randomText(random, test_support::TextsFor::Page)};
 
         const Result<ChartRead> read = parseHtmlPage(renderHtmlPage(chart, texts));
 
@@ -160,7 +161,7 @@ struct RefusedPage {
     friend void PrintTo(const RefusedPage& c, std::ostream* os) { *os << c.name; }
 };
 
-class RefusedPages : public ::testing::TestWithParam<RefusedPage> {};
+class RefusedPages : public testing::TestWithParam<RefusedPage> {};
 
 TEST_P(RefusedPages, NameTheLineAndWhatIsWrong)
 {
@@ -202,54 +203,91 @@ Error expected(int line, PageElement element, MeasureStep at = {}, std::string s
 
 INSTANTIATE_TEST_SUITE_P(
     Pages, RefusedPages,
-    ::testing::Values(
-        RefusedPage{"Empty", [](auto) { return std::vector<std::string>{}; }, errors::NotAChartPage{}},
-        RefusedPage{"AChartFile", [](auto) { return std::vector<std::string>{"S", "C", "P", " 2 ", std::string(16, '0')}; },
-                    errors::NotAChartPage{}},
-        RefusedPage{"InfoBlockWithoutItsLabels", [](auto l) { l[14] = "\x8B\xC8\x81\x46S<BR>C<BR>P<BR><BR>"; return l; },
-                    Error{errors::InfoBlockMalformed{}, {.line = 15}}},
-        RefusedPage{"NoTable", [](auto l) { return std::vector<std::string>(l.begin(), l.begin() + 15); },
-                    expected(16, PageElement::TableStart, {}, {}, true)},
-        RefusedPage{"MeasureCutShort", [](auto l) { return withoutLine(l, 20); },
-                    Error{errors::MeasureCutShort{1, 15, false}, {.line = 33}}},
-        RefusedPage{"StepRowOfNoKind", [](auto l) { l[19] = "<TR><TD class=\"purple\" colspan=4>&nbsp;</TD></TR>"; return l; },
-                    Error{errors::NotAStepRow{{1, 3}}, {.line = 20}}},
-        RefusedPage{"FirstStepWithoutItsFrame", [](auto l) { l[17] = kEmptyRow; return l; },
-                    Error{errors::NotAStepRow{{1, 1}}, {.line = 18}}},
-        RefusedPage{"SomethingBetweenMeasures", [](auto l) { return withLine(l, 33, "<TR><TD>an advert</TD></TR>"); },
-                    expected(34, PageElement::SpacerRowOrColumnEnd, {2, 0}, "<TR><TD>an advert</TD></TR>")},
-        RefusedPage{"ColumnBreakMissing", [](auto) { return withoutLine(pageLines(5), 85); },
-                    expected(86, PageElement::ColumnBreak, {4, 0}, kSpacerRow)},
-        RefusedPage{"ColumnBreakWhereTheBandEnds", [](auto) { auto l = pageLines(40); l[16 + 40 * 17 + 10 * 2 - 1] = kColumnBreak; return l; },
-                    expected(716, PageElement::BandBreak, {40, 0}, "    </TABLE></TD><TD valign=top class=\"black\"><TABLE width=6...")},
-        RefusedPage{"MoreThan301Measures",
-                    [](auto) {
-                        auto l = pageLines(301);
-                        std::vector<std::string> measure = {kSpacerRow, kEmptyFirstStep};
-                        measure.insert(measure.end(), 15, kEmptyRow);
-                        l.insert(l.end() - 3, measure.begin(), measure.end());
-                        return l;
-                    },
-                    Error{errors::PageTooManyMeasures{301}, {.line = 5284}}},
-        RefusedPage{"NotShiftJis", [](auto l) { l[11] = "--></STYLE><TITLE>\x85\x40 / C / P</TITLE></HEAD>"; return l; },
-                    Error{errors::NotShiftJis{false}, {.line = 12}}},
-        RefusedPage{"NoClosingLine", [](auto l) { return withoutLine(l, 51); },
-                    expected(52, PageElement::FirstStepRowOrClosingLine, {3, 0}, "<BR>Made with QuorltoHTML Ver1.04(c) the QuorltoHTML contrib...")},
-        RefusedPage{"PageEndsInAMeasure", [](auto l) { return std::vector<std::string>(l.begin(), l.begin() + 25); },
-                    Error{errors::MeasureCutShort{1, 8, true}, {.line = 26}}},
-        RefusedPage{"PageEndsInsideAStepRow",
-                    [](auto l) {
-                        l.resize(25);
-                        l[24] = "<TR><TD col";
-                        return l;
-                    },
-                    Error{errors::MeasureEndsInsideStep{{1, 8}}, {.line = 25}}},
-        RefusedPage{"SomethingInsteadOfAStep", [](auto l) { l[24] = "<P>lost</P>"; return l; },
-                    expected(25, PageElement::StepRow, {1, 8}, "<P>lost</P>")},
-        RefusedPage{"NoFooter", [](auto l) { l.pop_back(); return l; },
-                    expected(53, PageElement::FooterLine, {}, {}, true)},
-        RefusedPage{"SomethingAfterTheFooter", [](auto l) { l.push_back("<script>track()</script>"); return l; },
-                    Error{errors::NothingAfterFooter{{ShownLine::What::Text, "<script>track()</script>"}}, {.line = 54}}}),
+    testing::Values(RefusedPage{"Empty", [](auto) { return std::vector<std::string>{}; }, errors::NotAChartPage{}},
+                    RefusedPage{"AChartFile",
+                                [](auto) {
+                                    return std::vector<std::string>{"S", "C", "P", " 2 ", std::string(16, '0')};
+                                },
+                                errors::NotAChartPage{}},
+                    RefusedPage{"InfoBlockWithoutItsLabels",
+                                [](auto l) {
+                                    l[14] = "\x8B\xC8\x81\x46S<BR>C<BR>P<BR><BR>";
+                                    return l;
+                                },
+                                Error{errors::InfoBlockMalformed{}, {.line = 15}}},
+                    RefusedPage{"NoTable", [](auto l) { return std::vector<std::string>(l.begin(), l.begin() + 15); },
+                                expected(16, PageElement::TableStart, {}, {}, true)},
+                    RefusedPage{"MeasureCutShort", [](auto l) { return withoutLine(l, 20); },
+                                Error{errors::MeasureCutShort{1, 15, false}, {.line = 33}}},
+                    RefusedPage{"StepRowOfNoKind",
+                                [](auto l) {
+                                    l[19] = "<TR><TD class=\"purple\" colspan=4>&nbsp;</TD></TR>";
+                                    return l;
+                                },
+                                Error{errors::NotAStepRow{{1, 3}}, {.line = 20}}},
+                    RefusedPage{"FirstStepWithoutItsFrame",
+                                [](auto l) {
+                                    l[17] = kEmptyRow;
+                                    return l;
+                                },
+                                Error{errors::NotAStepRow{{1, 1}}, {.line = 18}}},
+                    RefusedPage{"SomethingBetweenMeasures", [](auto l) { return withLine(l, 33, "<TR><TD>an advert</TD></TR>"); },
+                                expected(34, PageElement::SpacerRowOrColumnEnd, {2, 0}, "<TR><TD>an advert</TD></TR>")},
+                    RefusedPage{"ColumnBreakMissing", [](auto) { return withoutLine(pageLines(5), 85); },
+                                expected(86, PageElement::ColumnBreak, {4, 0}, kSpacerRow)},
+                    RefusedPage{"ColumnBreakWhereTheBandEnds",
+                                [](auto) {
+                                    auto l = pageLines(40);
+                                    l[16 + 40 * 17 + 10 * 2 - 1] = kColumnBreak;
+                                    return l;
+                                },
+                                expected(716, PageElement::BandBreak, {40, 0},
+                                         "    </TABLE></TD><TD valign=top class=\"black\"><TABLE width=6...")},
+                    RefusedPage{"MoreThan301Measures",
+                                [](auto) {
+                                    auto l = pageLines(301);
+                                    std::vector<std::string> measure = {kSpacerRow, kEmptyFirstStep};
+                                    measure.insert(measure.end(), 15, kEmptyRow);
+                                    l.insert(l.end() - 3, measure.begin(), measure.end());
+                                    return l;
+                                },
+                                Error{errors::PageTooManyMeasures{301}, {.line = 5284}}},
+                    RefusedPage{"NotShiftJis",
+                                [](auto l) {
+                                    l[11] = "--></STYLE><TITLE>\x85\x40 / C / P</TITLE></HEAD>";
+                                    return l;
+                                },
+                                Error{errors::NotShiftJis{false}, {.line = 12}}},
+                    RefusedPage{"NoClosingLine", [](auto l) { return withoutLine(l, 51); },
+                                expected(52, PageElement::FirstStepRowOrClosingLine, {3, 0},
+                                         "<BR>Made with QuorltoHTML Ver1.04(c) the QuorltoHTML contrib...")},
+                    RefusedPage{"PageEndsInAMeasure", [](auto l) { return std::vector<std::string>(l.begin(), l.begin() + 25); },
+                                Error{errors::MeasureCutShort{1, 8, true}, {.line = 26}}},
+                    RefusedPage{"PageEndsInsideAStepRow",
+                                [](auto l) {
+                                    l.resize(25);
+                                    l[24] = "<TR><TD col";
+                                    return l;
+                                },
+                                Error{errors::MeasureEndsInsideStep{{1, 8}}, {.line = 25}}},
+                    RefusedPage{"SomethingInsteadOfAStep",
+                                [](auto l) {
+                                    l[24] = "<P>lost</P>";
+                                    return l;
+                                },
+                                expected(25, PageElement::StepRow, {1, 8}, "<P>lost</P>")},
+                    RefusedPage{"NoFooter",
+                                [](auto l) {
+                                    l.pop_back();
+                                    return l;
+                                },
+                                expected(53, PageElement::FooterLine, {}, {}, true)},
+                    RefusedPage{"SomethingAfterTheFooter",
+                                [](auto l) {
+                                    l.push_back("<script>track()</script>");
+                                    return l;
+                                },
+                                Error{errors::NothingAfterFooter{{ShownLine::What::Text, "<script>track()</script>"}}, {.line = 54}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

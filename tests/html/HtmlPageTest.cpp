@@ -53,7 +53,7 @@ struct LayoutCase {
     friend void PrintTo(const LayoutCase& c, std::ostream* os) { *os << "M=" << c.maxMeasure; }
 };
 
-class PageLayout : public ::testing::TestWithParam<LayoutCase> {};
+class PageLayout : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(PageLayout, BreaksColumnsAfterFourMeasuresAndBandsAfterForty)
 {
@@ -81,11 +81,11 @@ TEST_P(PageLayout, BreaksColumnsAfterFourMeasuresAndBandsAfterForty)
 const std::string kInfoTable = "<TABLE width=100%><TR><TD valign=top class=\"black\"><TABLE width=60pt valign=top>";
 
 INSTANTIATE_TEST_SUITE_P(Lengths, PageLayout,
-                         ::testing::Values(LayoutCase{0, 18, 0, 0, 0, kInfoTable}, LayoutCase{2, 53, 0, 0, 0, kSpacerRow},
-                                           LayoutCase{4, 88, 1, 0, 86, kColumnBreak}, LayoutCase{5, 106, 1, 0, 86, kSpacerRow},
-                                           LayoutCase{40, 718, 9, 1, 86, kBandBreak}, LayoutCase{44, 788, 10, 1, 86, kColumnBreak},
-                                           LayoutCase{301, 5286, 68, 7, 86, kSpacerRow}, LayoutCase{302, 5286, 68, 7, 86, kSpacerRow},
-                                           LayoutCase{32766, 5286, 68, 7, 86, kSpacerRow}, LayoutCase{-4, 18, 0, 0, 0, kInfoTable}));
+                         testing::Values(LayoutCase{0, 18, 0, 0, 0, kInfoTable}, LayoutCase{2, 53, 0, 0, 0, kSpacerRow},
+                                         LayoutCase{4, 88, 1, 0, 86, kColumnBreak}, LayoutCase{5, 106, 1, 0, 86, kSpacerRow},
+                                         LayoutCase{40, 718, 9, 1, 86, kBandBreak}, LayoutCase{44, 788, 10, 1, 86, kColumnBreak},
+                                         LayoutCase{301, 5286, 68, 7, 86, kSpacerRow}, LayoutCase{302, 5286, 68, 7, 86, kSpacerRow},
+                                         LayoutCase{32766, 5286, 68, 7, 86, kSpacerRow}, LayoutCase{-4, 18, 0, 0, 0, kInfoTable}));
 
 TEST(HtmlPage, PutsTheBandBreakAfterTheFortiethMeasure)
 {
@@ -171,32 +171,32 @@ TEST(HtmlPage, KeepsLineEndsInTextsOutOfThePagesLines)
     const std::string page = renderHtmlPage(Chart{}, {"a\r\nb", "c\nd", "e\rf"});
 
     const std::vector<std::string> lines = splitCrLfLines(page);
-    ASSERT_EQ(static_cast<int>(lines.size()), testing::pageLineCount(2));
+    ASSERT_EQ(static_cast<int>(lines.size()), test_support::pageLineCount(2));
     EXPECT_EQ(lines[11], "--></STYLE><TITLE>a&#xD;&#xA;b / c&#xA;d / e&#xD;f</TITLE></HEAD>");
 }
 
 TEST(HtmlPage, WritesThePageToAFile)
 {
-    testing::TempDir dir;
-    testing::writeBytes(dir / "page.html", "an old page");
+    test_support::TempDir dir;
+    test_support::writeBytes(dir / "page.html", "an old page");
 
     ASSERT_TRUE(WriteHtmlPage(dir / "page.html", workedExampleChart(), {"S", "C", "P"}));
 
-    EXPECT_EQ(testing::readBytes(dir / "page.html"), renderHtmlPage(workedExampleChart(), {"S", "C", "P"}));
+    EXPECT_EQ(test_support::readBytes(dir / "page.html"), renderHtmlPage(workedExampleChart(), {"S", "C", "P"}));
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"page.html"});
 }
 
 TEST(HtmlPage, LeavesTheOldPageWhenItCannotWrite)
 {
-    testing::TempDir dir;
-    testing::writeBytes(dir / "page.html", "an old page");
+    test_support::TempDir dir;
+    test_support::writeBytes(dir / "page.html", "an old page");
 
     const Result<Written> written = WriteHtmlPage(dir / "missing" / "page.html", workedExampleChart(), {});
 
     ASSERT_FALSE(written);
     EXPECT_TRUE(written.error().is<errors::CannotCreate>());
     EXPECT_EQ(reasonOf(written.error()), SystemReason::NotFound);
-    EXPECT_EQ(testing::readBytes(dir / "page.html"), "an old page");
+    EXPECT_EQ(test_support::readBytes(dir / "page.html"), "an old page");
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"page.html"});
 }
 

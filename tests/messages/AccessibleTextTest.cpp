@@ -20,7 +20,7 @@ struct RowCase {
     friend void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class Row : public ::testing::TestWithParam<RowCase> {};
+class Row : public testing::TestWithParam<RowCase> {};
 
 TEST_P(Row, IsNamedByItsPlaceThenWhatItHolds)
 {
@@ -31,11 +31,11 @@ TEST_P(Row, IsNamedByItsPlaceThenWhatItHolds)
 
 INSTANTIATE_TEST_SUITE_P(
     Values, Row,
-    ::testing::Values(RowCase{"Empty", {3, 6}, 0, "step 6 of measure 3: empty", "第 3 小節の第 6 ステップ: なし"},
-                      RowCase{"Lane1", {1, 1}, 1, "step 1 of measure 1: lane 1", "第 1 小節の第 1 ステップ: レーン 1"},
-                      RowCase{"Lane4", {300, 16}, 4, "step 16 of measure 300: lane 4", "第 300 小節の第 16 ステップ: レーン 4"},
-                      RowCase{"AValueAChartFileCanBring", {3, 5}, 7, "step 5 of measure 3: value 7", "第 3 小節の第 5 ステップ: 値 7"},
-                      RowCase{"Nine", {2, 2}, 9, "step 2 of measure 2: value 9", "第 2 小節の第 2 ステップ: 値 9"}),
+    testing::Values(RowCase{"Empty", {3, 6}, 0, "step 6 of measure 3: empty", "第 3 小節の第 6 ステップ: なし"},
+                    RowCase{"Lane1", {1, 1}, 1, "step 1 of measure 1: lane 1", "第 1 小節の第 1 ステップ: レーン 1"},
+                    RowCase{"Lane4", {300, 16}, 4, "step 16 of measure 300: lane 4", "第 300 小節の第 16 ステップ: レーン 4"},
+                    RowCase{"AValueAChartFileCanBring", {3, 5}, 7, "step 5 of measure 3: value 7", "第 3 小節の第 5 ステップ: 値 7"},
+                    RowCase{"Nine", {2, 2}, 9, "step 2 of measure 2: value 9", "第 2 小節の第 2 ステップ: 値 9"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // One wording of a place for the whole program: a row's name begins as an error names the step.
@@ -91,7 +91,7 @@ struct AnnouncementCase {
     friend void PrintTo(const AnnouncementCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class Announcement : public ::testing::TestWithParam<AnnouncementCase> {};
+class Announcement : public testing::TestWithParam<AnnouncementCase> {};
 
 // On a page of measures 3 and 4 whose row 0 holds lane 1 and row 5 lane 2.
 TEST_P(Announcement, SaysWhatChangedThenWhereTheCursorIs)
@@ -154,7 +154,7 @@ std::vector<AnnouncementCase> announcementCases()
 #pragma GCC diagnostic pop
 #endif
 
-INSTANTIATE_TEST_SUITE_P(Changes, Announcement, ::testing::ValuesIn(announcementCases()),
+INSTANTIATE_TEST_SUITE_P(Changes, Announcement, testing::ValuesIn(announcementCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST(EveryError, HasASampleOfEveryKind)
         EXPECT_TRUE(kinds.contains(kind)) << "no sample of kind " << kind;
 }
 
-class Japanese : public ::testing::TestWithParam<Register> {};
+class Japanese : public testing::TestWithParam<Register> {};
 
 // A kind without a Japanese text would show in English: every sentence differs from the
 // English one, and none of its words is left in English but the names of things.
@@ -41,7 +41,7 @@ TEST_P(Japanese, SaysEveryErrorInJapanese)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogues, Japanese, ::testing::Values(Register::Window, Register::Commands),
+INSTANTIATE_TEST_SUITE_P(Catalogues, Japanese, testing::Values(Register::Window, Register::Commands),
                          [](const auto& info) { return info.param == Register::Window ? std::string("Window") : std::string("Commands"); });
 
 struct WordingCase {

@@ -28,9 +28,9 @@
 namespace quorl::messages {
 namespace {
 
-using testing::columns;
-using testing::stateFault;
-using testing::styleFault;
+using test_support::columns;
+using test_support::stateFault;
+using test_support::styleFault;
 
 // The texts of a catalogue: every translation it holds.
 std::vector<std::string> catalogueTexts(std::string_view name)
@@ -56,7 +56,7 @@ std::vector<std::string> describedErrors(Register speaking)
     return texts;
 }
 
-class JapaneseStyle : public ::testing::TestWithParam<Register> {
+class JapaneseStyle : public testing::TestWithParam<Register> {
 protected:
     std::string catalogueName() const { return GetParam() == Register::Window ? "quorltohtml" : "quorltohtml-commands"; }
 };
@@ -73,7 +73,7 @@ TEST_P(JapaneseStyle, KeepsTheRulesInEveryTextAndEveryErrorMessage)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Registers, JapaneseStyle, ::testing::Values(Register::Window, Register::Commands),
+INSTANTIATE_TEST_SUITE_P(Registers, JapaneseStyle, testing::Values(Register::Window, Register::Commands),
                          [](const auto& info) { return info.param == Register::Window ? std::string("Window") : std::string("Commands"); });
 
 // The window speaks in whole polite sentences: every message ends with 。.

@@ -19,7 +19,7 @@ struct EnvironmentCase {
     friend void PrintTo(const EnvironmentCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class FromTheEnvironment : public ::testing::TestWithParam<EnvironmentCase> {};
+class FromTheEnvironment : public testing::TestWithParam<EnvironmentCase> {};
 
 TEST_P(FromTheEnvironment, ChoosesAsGettextDoes)
 {
@@ -35,7 +35,7 @@ TEST_P(FromTheEnvironment, ChoosesAsGettextDoes)
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, FromTheEnvironment,
-    ::testing::Values(
+    testing::Values(
         EnvironmentCase{"Lang", {{"LANG", "ja_JP.UTF-8"}}, {"ja_JP.UTF-8"}, "ja"},
         EnvironmentCase{"LanguageBeforeTheLocale", {{"LANGUAGE", "fr:ja"}, {"LANG", "en_GB.UTF-8"}}, {"fr", "ja", "en_GB.UTF-8"}, "ja"},
         EnvironmentCase{"LcAllOverLang", {{"LC_ALL", "ja_JP.eucJP"}, {"LANG", "en_US.UTF-8"}}, {"ja_JP.eucJP"}, "ja"},

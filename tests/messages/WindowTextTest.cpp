@@ -36,7 +36,7 @@ TEST(FileCommandMessages, NameTheCommandAndItsFileWhereThereIsOne)
         EXPECT_EQ(failureMessage(c.command, c.file, error, english), c.english + "\n\ncannot read the file: permission denied");
         const std::string inJapanese = failureMessage(c.command, c.file, error, japanese);
         EXPECT_EQ(inJapanese, c.japanese + "\n\nファイルを読み込めません（理由: アクセスが拒否されました）。");
-        EXPECT_EQ(testing::styleFault(inJapanese), "");
+        EXPECT_EQ(test_support::styleFault(inJapanese), "");
     }
 }
 
@@ -52,7 +52,7 @@ TEST(FileCommandMessages, OpenWarnsOfTextsThatLookLikeUtf8)
                   utf8ConversionHint(english));
     const std::string inJapanese = warningMessage(FileCommand::Open, "utf8.txt", errors::TextsLookLikeUtf8{}, japanese);
     EXPECT_EQ(inJapanese, "譜面「utf8.txt」を開きました。\n\n" + describe(errors::TextsLookLikeUtf8{}, japanese));
-    EXPECT_EQ(testing::styleFault(inJapanese), "");
+    EXPECT_EQ(test_support::styleFault(inJapanese), "");
 }
 
 }  // namespace

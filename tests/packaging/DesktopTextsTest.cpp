@@ -39,7 +39,7 @@ TEST(Metainfo, JapaneseReadsWithoutSpacesBetweenItsWords)
 
     ASSERT_EQ(japanese.size(), 2u) << "the Japanese description";
     for (const std::string& text : japanese) {
-        EXPECT_EQ(testing::styleFault(text), "") << text;
+        EXPECT_EQ(test_support::styleFault(text), "") << text;
         EXPECT_EQ(text.find("、 "), std::string::npos) << text;
         EXPECT_EQ(text.find("。 "), std::string::npos) << text;
     }
@@ -47,7 +47,7 @@ TEST(Metainfo, JapaneseReadsWithoutSpacesBetweenItsWords)
 
 TEST(Metainfo, AStrayLineBreakIsCaught)
 {
-    EXPECT_NE(testing::styleFault(paragraphs("<p xml:lang=\"ja\">並びで、\n      各ステップは</p>", "ja").at(0)), "");
+    EXPECT_NE(test_support::styleFault(paragraphs("<p xml:lang=\"ja\">並びで、\n      各ステップは</p>", "ja").at(0)), "");
 }
 
 }  // namespace

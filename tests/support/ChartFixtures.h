@@ -9,7 +9,7 @@
 
 #include "chart/Chart.h"
 
-namespace quorl::testing {
+namespace quorl::test_support {
 
 // Four measures with a step in the first and in the last, as typed in the window.
 inline Chart someChart()
@@ -48,4 +48,4 @@ inline std::string randomText(std::mt19937& random, TextsFor texts = TextsFor::C
     return text;
 }
 
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

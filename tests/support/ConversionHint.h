@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace quorl::testing {
+namespace quorl::test_support {
 
 // What the English messages tell a user to do with a chart file saved as UTF-8: the tool
 // each system has at hand.
@@ -12,4 +12,4 @@ inline const std::string kUtf8ConversionHint = "open it in Notepad and save it a
 inline const std::string kUtf8ConversionHint = "convert it with iconv -f UTF-8 -t CP932";
 #endif
 
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

@@ -6,7 +6,7 @@
 #include <csignal>
 #endif
 
-namespace quorl::testing {
+namespace quorl::test_support {
 
 #ifndef _WIN32
 
@@ -49,4 +49,4 @@ public:
 
 #endif
 
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

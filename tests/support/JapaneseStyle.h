@@ -9,7 +9,7 @@
 
 #include "base/Utf8.h"
 
-namespace quorl::testing {
+namespace quorl::test_support {
 
 inline std::vector<char32_t> codePoints(std::string_view text)
 {
@@ -95,4 +95,4 @@ inline std::string stateFault(std::string_view text)
     return {};
 }
 
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

@@ -21,7 +21,7 @@
 
 #include "support/ErrorValues.h"
 
-namespace quorl::testing {
+namespace quorl::test_support {
 
 #ifndef _WIN32
 
@@ -118,4 +118,4 @@ inline std::vector<NotAChartFileCase> notChartFiles()
     };
 }
 
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

@@ -2,7 +2,7 @@
 
 // How many lines a chart page of a number of measures has, counted from its parts, for the
 // tests and the fuzzer to hold the page writer to.
-namespace quorl::testing {
+namespace quorl::test_support {
 
 inline int pageLineCount(int measures)
 {
@@ -17,4 +17,4 @@ inline int pageLineCount(int measures)
            (lastColumnPartlyFilled ? 1 : 0);
 }
 
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

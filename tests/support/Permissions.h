@@ -8,7 +8,7 @@
 #include <unistd.h>
 #endif
 
-namespace quorl::testing {
+namespace quorl::test_support {
 
 // File permissions do not bind root, who runs CI. Called from a fixture's SetUp: as root it
 // skips the test, which CTest runs once more as an unprivileged user
@@ -25,4 +25,4 @@ inline void skipWherePermissionsDoNotBind()
 #endif
 }
 
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

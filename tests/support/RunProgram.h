@@ -17,7 +17,7 @@
 
 extern char** environ;
 
-namespace quorl::testing {
+namespace quorl::test_support {
 
 // The path of a built program: the one the build gave, unless `variable` names a copy (an
 // unprivileged user cannot always reach into the build tree; run-unprivileged makes copies).
@@ -166,4 +166,4 @@ inline ProgramRun runProgram(const std::string& program, const std::vector<std::
     return run;
 }
 
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

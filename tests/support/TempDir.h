@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quorl::testing {
+namespace quorl::test_support {
 
 // A fresh folder for one test, removed with everything in it afterwards.
 class TempDir {
@@ -87,4 +87,4 @@ inline std::string utf8(const std::filesystem::path& path)
     return std::string(name.begin(), name.end());
 }
 
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

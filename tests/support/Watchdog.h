@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-namespace quorl::testing {
+namespace quorl::test_support {
 
 // Ends the whole test program if this scope has not finished within `seconds`, so that a
 // call that blocks (a read from a pipe, say) fails the run instead of hanging it.
@@ -42,4 +42,4 @@ private:
     std::thread thread_;
 };
 
-}  // namespace quorl::testing
+}  // namespace quorl::test_support

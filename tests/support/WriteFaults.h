@@ -20,7 +20,7 @@
 #include <sys/stat.h>
 #endif
 
-namespace quorl::testing {
+namespace quorl::test_support {
 
 // The file every fault's folder holds before the write, which must survive it.
 inline constexpr const char* kKeptFile = "kept.txt";
@@ -110,7 +110,7 @@ inline std::vector<WriteFault> writeFaults()
 
 // A test at one fault of the table: a folder of its own holding kKeptFile, made where
 // permissions bind when the fault needs them.
-class AtAWriteFault : public ::testing::TestWithParam<WriteFault> {
+class AtAWriteFault : public testing::TestWithParam<WriteFault> {
 protected:
     void SetUp() override
     {
@@ -122,4 +122,4 @@ protected:
     TempDir dir;
 };
 
-}  // namespace quorl::testing
+}  // namespace quorl::test_support
