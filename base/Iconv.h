@@ -22,7 +22,8 @@ public:
     Iconv(const Iconv&) = delete;
     Iconv& operator=(const Iconv&) = delete;
 
-    bool ok() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+    // (iconv_t)-1 is how iconv_open says it failed.
+    bool ok() const { return handle_ != reinterpret_cast<iconv_t>(-1); }  // NOLINT(performance-no-int-to-ptr)
 
     // The whole of `input` converted, or nothing when any of it cannot be.
     std::optional<std::string> convert(std::string_view input)

@@ -5,10 +5,10 @@
 QString pictureFolder(const QString& executableFolder)
 {
     const QDir executable(executableFolder);
-    const QString beside = executable.filePath(QStringLiteral("pic"));
+    QString beside = executable.filePath(QStringLiteral("pic"));
     if (QDir(beside).exists())
         return beside;
-    const QString installed = QDir::cleanPath(executable.filePath(QStringLiteral(QUORL_INSTALLED_PICTURES)));
+    QString installed = QDir::cleanPath(executable.filePath(QStringLiteral(QUORL_INSTALLED_PICTURES)));
     if (QDir(installed).exists())
         return installed;
     return beside;

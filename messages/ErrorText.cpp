@@ -28,7 +28,7 @@ std::string field(TextField field, const Words& words)
 // The line of a chart page that the reader looked for.
 std::string pageElement(PageElement element, MeasureStep at, const Words& words)
 {
-    const auto say = [&](std::string pattern) { return format(pattern, {at.measure}); };
+    const auto say = [&](const std::string& pattern) { return format(pattern, {at.measure}); };
     switch (element) {
     case PageElement::TableStart: return words.translate("ErrorText", "the chart's table after the info block");
     case PageElement::ClosingLine: return words.translate("ErrorText", "the closing line of the table");

@@ -55,7 +55,7 @@ bool hasCatalogueFor(std::string_view code)
 std::string firstSpokenLanguage(std::span<const std::string> preferences)
 {
     for (const std::string& preference : preferences) {
-        const std::string code = languageCode(preference);
+        std::string code = languageCode(preference);
         if (code == "en" || (!code.empty() && hasCatalogueFor(code)))
             return code;
     }

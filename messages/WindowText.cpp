@@ -9,7 +9,7 @@ namespace {
 // An error as the window words it: the line in words, where the error names one.
 std::string reason(const Error& error, const Words& words)
 {
-    const std::string text = describe(error, words);
+    std::string text = describe(error, words);
     if (error.place.line <= 0)
         return text;
     return format(words.translate("WindowText", "Line %1: %2"), {error.place.line, text});

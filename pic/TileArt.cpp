@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
@@ -130,19 +131,19 @@ std::vector<std::uint32_t> iconPixels(int size)
                 for (int sx = 0; sx < kSamples; ++sx) {
                     const double x = (px + (sx + 0.5) / kSamples) * 128.0 / size;
                     const double y = (py + (sy + 0.5) / kSamples) * 128.0 / size;
-                    for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) {
-                        if (insideShape(*shape, x, y)) {
-                            red += (shape->rgb >> 16) & 0xFF, green += (shape->rgb >> 8) & 0xFF, blue += shape->rgb & 0xFF;
-                            alpha += 1;
-                            break;
-                        }
+                    // The topmost shape under the sample gives its colour.
+                    const auto top =
+                        std::find_if(shapes.rbegin(), shapes.rend(), [&](const auto& shape) { return insideShape(shape, x, y); });
+                    if (top != shapes.rend()) {
+                        red += (top->rgb >> 16) & 0xFF, green += (top->rgb >> 8) & 0xFF, blue += top->rgb & 0xFF;
+                        alpha += 1;
                     }
                 }
             }
             if (alpha == 0)
                 continue;
-            const auto channel = [&](double sum) { return static_cast<std::uint32_t>(sum / alpha + 0.5); };
-            const auto opacity = static_cast<std::uint32_t>(alpha * 255 / (kSamples * kSamples) + 0.5);
+            const auto channel = [&](double sum) { return static_cast<std::uint32_t>(std::lround(sum / alpha)); };
+            const auto opacity = static_cast<std::uint32_t>(std::lround(alpha * 255 / (kSamples * kSamples)));
             pixels[static_cast<std::size_t>(py * size + px)] =
                 (opacity << 24) | (channel(red) << 16) | (channel(green) << 8) | channel(blue);
         }

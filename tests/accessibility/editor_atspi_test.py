@@ -51,6 +51,7 @@ class EditorThroughAtSpi(unittest.TestCase):
     def run_in(self, language):
         names = NAMES[language]
         focused = []
+
         def listener(event):
             if event.detail1 and event.source.getRole() == pyatspi.ROLE_LIST_ITEM:
                 focused.append(event.source.getIndexInParent())

@@ -10,7 +10,6 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 from desktop import Editor, editor_environment, wait_for
@@ -48,8 +47,13 @@ def script(language):
     """The keys pressed, each with what Orca says to them, in order."""
     orca, words = ORCA[language], EDITOR[language]
     row, empty, lane = words["row"], words["empty"], words["lane"]
-    said = lambda *parts: words["and"].join(parts) + "."
-    entering = lambda cursor: [words["page"], orca["list"], cursor + "."]
+
+    def said(*parts):
+        return words["and"].join(parts) + "."
+
+    def entering(cursor):
+        return [words["page"], orca["list"], cursor + "."]
+
     buttons = dict(zip(["previous page", "next page", "lengthen", "shorten"], words["buttons"]))
 
     def arriving_at(stop, cursor):
@@ -112,7 +116,7 @@ class Orca:
         # Orca refuses to start beside another Orca of the same user and says so on its output.
         self.output = open(os.path.join(home, "orca.out"), "w+")
         self.process = subprocess.Popen(["orca", "-u", settings], env=env, stdout=self.output, stderr=subprocess.STDOUT,
-                                         start_new_session=True)
+                                        start_new_session=True)
         self.expect("Orca to start", ["Screen reader on."])
 
     def spoken(self):
