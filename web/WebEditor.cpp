@@ -1,7 +1,9 @@
 // The editor's core for the web page: the chart library's rules, the chart file, the HTML page
 // and the messages, behind plain C functions that the page's script calls. The page maps each
-// event to one call and redraws what the call says changed; every rule, format, wording and
-// place on the page is here, none in the script. One editor per page, as one window per
+// event to one call and redraws what the call says changed. The editing rules, the file
+// formats, every wording and every place on the page are here. The script keeps only what
+// belongs to the browser: a key event's virtual-key code, the names of downloads, and the
+// filter lists turned into the file pickers' types. One editor per page, as one window per
 // program.
 //
 // Every function the page calls is marked EMSCRIPTEN_KEEPALIVE, which exports it: the build

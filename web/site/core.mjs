@@ -1,6 +1,6 @@
-// The editor's core (WebEditor.cpp in WebAssembly) behind functions of plain values. Every
-// rule, format, wording and place on the page is the core's; this file only moves values
-// across, and gives the page the core's named values.
+// The editor's core (WebEditor.cpp in WebAssembly) behind functions of plain values. The
+// editing rules, the file formats, every wording and every place on the page are the core's;
+// this file only moves values across, and gives the page the core's named values.
 import {kCoreWasm} from "./core_wasm.mjs";
 import loadCore from "./quorl_core.mjs";
 
