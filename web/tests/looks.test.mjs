@@ -3,28 +3,13 @@
 // started, the same as the page the core then draws; and the window within reach on a screen
 // narrower than it.
 import assert from "node:assert/strict";
-import fs from "node:fs";
-import os from "node:os";
-import path from "node:path";
 import {describe, test} from "node:test";
-import {decodeBmp} from "./support/bmp.mjs";
 import {takeDownload} from "./support/browser.mjs";
-import {EditorPage, kRowLeft, kRowWidth} from "./support/editor.mjs";
-import {serveSite} from "./support/server.mjs";
-import {kPictureFolder, kSiteFolder, useBrowserAndSite} from "./support/session.mjs";
+import {EditorPage} from "./support/editor.mjs";
+import {changedPixels, firstFrame, pictureColours, pixelsOfNoPicture} from "./support/looks.mjs";
+import {useBrowserAndSite} from "./support/session.mjs";
 
 const session = useBrowserAndSite();
-
-// Every colour of the pictures the rows and bars are drawn from, as the desktop's picture
-// generator draws them.
-function pictureColours() {
-    const colours = new Set();
-    for (const name of ["0", "1", "2", "3", "4", "bar", "unknown"]) {
-        const picture = decodeBmp(fs.readFileSync(path.join(kPictureFolder, `${name}.bmp`)));
-        for (let y = 0; y < picture.height; ++y) for (let x = 0; x < picture.width; ++x) colours.add(picture.at(x, y));
-    }
-    return colours;
-}
 
 describe("looks", () => {
     const colours = pictureColours();
@@ -36,12 +21,7 @@ describe("looks", () => {
             assert.equal(shot.width, Math.round(800 * scale));
             // From the top bar to the bottom one, across the row boxes: picture colours only,
             // no background showing through and no colour blended at an edge.
-            const strange = [];
-            for (let y = Math.ceil(23 * scale); y < Math.floor(520 * scale); ++y) {
-                for (let x = Math.ceil(kRowLeft * scale); x < Math.floor((kRowLeft + kRowWidth) * scale); ++x) {
-                    if (!colours.has(shot.at(x, y))) strange.push(`(${x}, ${y}) #${shot.at(x, y).toString(16).padStart(6, "0")}`);
-                }
-            }
+            const strange = pixelsOfNoPicture(shot, colours, scale);
             assert.deepEqual(strange.slice(0, 10), [], `${strange.length} device pixels of no picture`);
             assert.deepEqual((await editor.readScreen()).steps.slice(0, 8), [1, 2, 3, 4, 0, 4, 3, 0]);
             await editor.close();
@@ -57,24 +37,13 @@ describe("looks", () => {
         [2, ["ja"]],
     ]) {
         test(`the first frame is the page the core then draws, at ${scale * 100} % in ${languages[0]}`, async () => {
-            const folder = fs.mkdtempSync(path.join(os.tmpdir(), "quorl-first-frame-"));
-            const page = fs.readFileSync(path.join(kSiteFolder, "index.html"), "utf8");
-            fs.writeFileSync(path.join(folder, "index.html"), page.replace(/<script type="module">[^]*?<\/script>/, ""));
-            const scriptless = await serveSite(folder);
-            const still = await EditorPage.open(session.browser, scriptless.url, {scale, languages, started: false});
-            const first = await still.screenshot();
-            await still.close();
-            await scriptless.stop();
-            fs.rmSync(folder, {recursive: true, force: true});
+            const first = await firstFrame(session.browser, {scale, languages});
             const editor = await EditorPage.open(session.browser, session.site.url, {scale, languages});
             const drawn = await editor.screenshot();
             await editor.close();
 
             assert.deepEqual([first.width, first.height], [drawn.width, drawn.height]);
-            const changed = [];
-            for (let y = 0; y < drawn.height; ++y) {
-                for (let x = 0; x < drawn.width; ++x) if (first.at(x, y) !== drawn.at(x, y)) changed.push(`(${x}, ${y})`);
-            }
+            const changed = changedPixels(first, drawn);
             assert.deepEqual(changed.slice(0, 10), [], `${changed.length} device pixels changed when the core took over`);
         });
     }

@@ -8,11 +8,10 @@ import os from "node:os";
 import path from "node:path";
 import {before, describe, test} from "node:test";
 import {axeFindings, readRows} from "./support/accessibility.mjs";
-import {decodeBmp} from "./support/bmp.mjs";
 import {isChromium, takeDownload} from "./support/browser.mjs";
-import {EditorPage, kPageRows, kRowLeft, kRowWidth, kWindowWidth, rowTop} from "./support/editor.mjs";
-import {serveSite} from "./support/server.mjs";
-import {kPictureFolder, kSiteFolder, useBrowserAndSite} from "./support/session.mjs";
+import {EditorPage, kPageRows, kWindowWidth, rowTop} from "./support/editor.mjs";
+import {changedPixels, firstFrame, pictureColours, pixelsOfNoPicture} from "./support/looks.mjs";
+import {useBrowserAndSite} from "./support/session.mjs";
 
 const session = useBrowserAndSite();
 
@@ -70,15 +69,6 @@ async function canvasPixels(editor) {
                 observer.observe(canvas, {box: "device-pixel-content-box"});
             }),
     );
-}
-
-function pictureColours() {
-    const colours = new Set();
-    for (const name of ["0", "1", "2", "3", "4", "bar", "unknown"]) {
-        const picture = decodeBmp(fs.readFileSync(path.join(kPictureFolder, `${name}.bmp`)));
-        for (let y = 0; y < picture.height; ++y) for (let x = 0; x < picture.width; ++x) colours.add(picture.at(x, y));
-    }
-    return colours;
 }
 
 describe("phone", () => {
@@ -177,32 +167,16 @@ describe("phone", () => {
         async () => {
             const colours = pictureColours();
             const phone = {width: 390, height: 844};
-            const folder = fs.mkdtempSync(path.join(os.tmpdir(), "quorl-first-frame-"));
-            const page = fs.readFileSync(path.join(kSiteFolder, "index.html"), "utf8");
-            fs.writeFileSync(path.join(folder, "index.html"), page.replace(/<script type="module">[^]*?<\/script>/, ""));
-            const scriptless = await serveSite(folder);
-            const still = await EditorPage.open(session.browser, scriptless.url, {phone, scale: 3, started: false});
-            const first = await still.screenshot();
-            await still.close();
-            await scriptless.stop();
-            fs.rmSync(folder, {recursive: true, force: true});
+            const first = await firstFrame(session.browser, {phone, scale: 3});
 
             const editor = await EditorPage.open(session.browser, session.site.url, {phone, scale: 3});
             const drawn = await editor.screenshot();
-            const changed = [];
-            for (let y = 0; y < drawn.height; ++y)
-                for (let x = 0; x < drawn.width; ++x) if (first.at(x, y) !== drawn.at(x, y)) changed.push(`(${x}, ${y})`);
+            const changed = changedPixels(first, drawn);
             assert.deepEqual(changed.slice(0, 10), [], `${changed.length} device pixels changed when the core took over`);
 
             for (const key of ["KeyZ", "KeyX", "KeyC", "KeyV", "KeyB"]) await editor.press(key);
             const shot = await editor.screenshot();
-            const s = 3 * editor.fit;
-            const strange = [];
-            for (let y = Math.ceil(23 * s); y < Math.floor(520 * s); ++y) {
-                for (let x = Math.ceil(kRowLeft * s); x < Math.floor((kRowLeft + kRowWidth) * s); ++x) {
-                    if (!colours.has(shot.at(x, y))) strange.push(`(${x}, ${y}) #${shot.at(x, y).toString(16).padStart(6, "0")}`);
-                }
-            }
+            const strange = pixelsOfNoPicture(shot, colours, 3 * editor.fit);
             assert.deepEqual(strange.slice(0, 10), [], `${strange.length} device pixels of no picture`);
             await editor.close();
         },
