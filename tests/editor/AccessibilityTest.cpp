@@ -28,13 +28,42 @@ namespace {
 
 using Event = RecordedAccessibility::Event;
 
+// What the system's own channel to screen readers was told (UI Automation's notifications on
+// Windows), from which window.
+struct SystemHeard {
+    QWindow* window;
+    QString text;
+    bool operator==(const SystemHeard&) const = default;
+    friend void PrintTo(const SystemHeard& heard, std::ostream* os)
+    {
+        *os << '"' << heard.text.toStdString() << '"' << (heard.window ? "" : " from no window");
+    }
+};
+
+class RecordedSystemAnnouncer : public SystemAnnouncer {
+public:
+    explicit RecordedSystemAnnouncer(std::vector<SystemHeard>& heard) : heard_(heard) {}
+    void announce(QWindow* window, const QString& text) override { heard_.push_back({window, text}); }
+
+private:
+    std::vector<SystemHeard>& heard_;
+};
+
 class Accessibility : public EditorWindow {
 public:
     void SetUp() override
     {
         EditorWindow::SetUp();
+        form->findChild<StatusAnnouncer*>()->setSystemAnnouncer(std::make_unique<RecordedSystemAnnouncer>(systemHeard));
         settle();
+        forget();
+    }
+
+    // Forgets what assistive technology heard so far.
+    void forget()
+    {
         recorded.take();
+        systemHeard.clear();
     }
 
     // Runs what the window left for later: its news to assistive technology comes after Qt's.
@@ -77,6 +106,7 @@ public:
     using EditorWindow::type;
 
     RecordedAccessibility recorded;
+    std::vector<SystemHeard> systemHeard;
 };
 
 TEST_F(Accessibility, ThePageIsAListOfItsRowsByPlaceAndStep)
@@ -160,6 +190,12 @@ TEST_P(AfterACommand, TheCursorRowHoldsTheFocusAndTheChangeIsSaidOnce)
     EXPECT_EQ(focusedRows(events), c.focusedRows);
     EXPECT_EQ(focusedRow(), c.cursorRow);
     EXPECT_TRUE(page()->child(c.cursorRow)->state().focused);
+    // The system's own channel hears each announcement once, from the window, as it is made.
+    std::vector<SystemHeard> heard;
+    for (const Event& event : events)
+        if (event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification)
+            heard.push_back({form->windowHandle(), event.name});
+    EXPECT_EQ(systemHeard, heard);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -190,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     t.type('v');
                                     t.press(Qt::Key_Up);
                                     Accessibility::settle();
-                                    t.recorded.take();
+                                    t.forget();
                                     QTest::mouseClick(t.row(0), Qt::RightButton, Qt::NoModifier, QPoint(50, 7));
                                 },
                                 "step 1 of measure 1: empty",
@@ -210,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](Accessibility& t) {
                                     t.setState(4, 10, 7);
                                     Accessibility::settle();
-                                    t.recorded.take();
+                                    t.forget();
                                     t.click(t.button("cmdBack"));
                                 },
                                 "Now: 3, step 8 of measure 3: empty",
@@ -362,6 +398,8 @@ TEST_F(InJapanese, NamesTheRowsTheButtonsAndTheChangesInJapanese)
     press(Qt::Key_Right);
     settle();
     EXPECT_EQ(announced(recorded.take()), "Now: 3、Max: 5、第 3 小節の第 2 ステップ: なし");
+    ASSERT_EQ(systemHeard.size(), 2u);
+    EXPECT_EQ(systemHeard[1].text, "Now: 3、Max: 5、第 3 小節の第 2 ステップ: なし");
     press(Qt::Key_Left);
     settle();
     recorded.take();
