@@ -1,4 +1,5 @@
-// The installer's edits of PATH: its folder added once at the end, and taken out again so that
+// The previous release's installer's edits of PATH (its plug-in's rules, which the package's
+// upgrade from it relies on): its folder added once at the end, and taken out again so that
 // the value is byte for byte what it was, whatever else it holds and however long it is.
 #include "PathEntries.h"
 

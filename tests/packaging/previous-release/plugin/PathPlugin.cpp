@@ -1,4 +1,5 @@
-// The installer's plug-in that puts the commands' folder on PATH and takes it off again
+// The previous release's installer plug-in, kept to build that installer, which
+// scripts/check-windows upgrades from. It puts the commands' folder on PATH and takes it off again
 // (QuorlPath::Add, QuorlPath::Remove). NSIS's own string variables hold 1,024 characters, and a
 // longer PATH would read as empty; here the value is read and written whole, at any length, in
 // the type it has, and everything but the one entry stays as it was.
