@@ -2,15 +2,13 @@
 
 QStringList qtNameFilters(const QString& filterList)
 {
-    const QStringList parts = filterList.split(QLatin1Char('|'));
+    const std::string list = filterList.toStdString();
     QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        for (QString& pattern : patterns) {
-            if (pattern == QLatin1String("*.*"))
-                pattern = QStringLiteral("*");
-        }
-        filters << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    for (const quorl::messages::FilterChoice& choice : quorl::messages::filterChoices(list)) {
+        QStringList patterns;
+        for (const std::string_view pattern : choice.patterns)
+            patterns << (pattern == "*.*" ? QStringLiteral("*") : qtFilterList(pattern));
+        filters << qtFilterList(choice.description) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     return filters;
 }

@@ -1,23 +1,21 @@
 // The editor's core for the web page: the chart library's rules, the chart file, the HTML page
 // and the messages, behind plain C functions that the page's script calls. The page maps each
-// event to one call and redraws what the call says changed. The editing rules, the file
-// formats, every wording and every place on the page are here. The script keeps only what
-// belongs to the browser: a key event's virtual-key code, the names of downloads, and the
-// filter lists turned into the file pickers' types. One editor per page, as one window per
-// program.
+// event to one call and redraws what the call says changed. The editing rules, the key map, the
+// file formats, the download names, every wording and every place on the page are here; the
+// script keeps only what belongs to the browser (its events, the pickers, the canvas). One
+// editor per page, as one window per program.
 //
 // Every function the page calls is marked EMSCRIPTEN_KEEPALIVE, which exports it: the build
-// lists no names. The numbers and texts the page needs besides (the bits of what changed, the
-// file commands, the dialogs' filters, the page's layout, the pictures' sizes) come from
-// quorl_interface, by name.
-// Texts go in as UTF-8 bytes with their length, so that any text crosses whole (U+0000
-// included); what a call gives back is a list of byte strings, the result's parts, read
-// through quorl_result_part_data and quorl_result_part_size and valid until the next call.
+// lists no names. Texts go in as UTF-8 bytes with their length, so that any text crosses whole
+// (U+0000 included). A call that answers more than a number answers with one record: a JSON
+// object in memory that the page reads by name and then frees (web/Json.h), bytes inside it as
+// Base64.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,15 +34,19 @@
 #include "messages/Language.h"
 #include "messages/WindowText.h"
 #include "pic/TileArt.h"
+#include "web/DomKeys.h"
+#include "web/DownloadNames.h"
+#include "web/Json.h"
+#include "web/PickerTypes.h"
 
 namespace {
 
 using namespace quorl;
+using web::Json;
 
 struct WebEditor {
     Chart chart;
     messages::Words words = messages::Words::english(messages::Register::Window);
-    std::vector<std::string> result;
     std::optional<PageShown> told;  // the page as a screen reader was last told of it
     std::string nowCaption;         // the counters' captions, as the page shows them
     std::string maxCaption;
@@ -56,32 +58,31 @@ WebEditor& editor()
     return instance;
 }
 
-// What a rule changed, as bits (quorl_interface names them).
-constexpr int kNowMeasureBit = 1;
-constexpr int kMaxMeasureBit = 2;
-constexpr int kPageBit = 4;
-
-int bits(Changed changed)
+// `record` as the page takes it: its JSON text in memory of its own, which the page frees.
+char* answer(const Json& record)
 {
-    return (changed.nowMeasure ? kNowMeasureBit : 0) | (changed.maxMeasure ? kMaxMeasureBit : 0) | (changed.page ? kPageBit : 0);
+    const std::string text = record.text();
+    char* copy = static_cast<char*>(std::malloc(text.size() + 1));
+    if (copy)
+        std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
 }
 
-// What a file command's call gives back: 1 with its parts (a file's bytes, or the texts
-// read), 0 with the message of its failure in the user's language as the one part, -1 for a
-// call the page got wrong.
-constexpr int kDone = 1;
-constexpr int kFailed = 0;
-constexpr int kWrongCall = -1;
-
-int answer(int outcome, std::vector<std::string> parts)
+// What a rule changed: {nowMeasure, maxMeasure, page}, each true or false.
+Json changedRecord(Changed changed)
 {
-    editor().result = std::move(parts);
-    return outcome;
+    return Json::object({{"nowMeasure", changed.nowMeasure}, {"maxMeasure", changed.maxMeasure}, {"page", changed.page}});
 }
 
-int failure(messages::FileCommand command, std::string_view name, const Error& error)
+char* answer(Changed changed)
 {
-    return answer(kFailed, {messages::failureMessage(command, std::string(name), error, editor().words)});
+    return answer(changedRecord(changed));
+}
+
+// A file command that failed: the message that says why, in the user's language.
+char* failure(messages::FileCommand command, std::string_view name, const Error& error)
+{
+    return answer(Json::object({{"ok", false}, {"message", messages::failureMessage(command, std::string(name), error, editor().words)}}));
 }
 
 std::string_view text(const char* bytes, int size)
@@ -94,57 +95,50 @@ ChartTexts chartTexts(const char* song, int songSize, const char* character, int
     return {std::string(text(song, songSize)), std::string(text(character, characterSize)), std::string(text(part, partSize))};
 }
 
-// `value` as a JSON string.
-std::string json(std::string_view value)
+template <class Values>
+Json numbers(const Values& values)
 {
-    std::string quoted = "\"";
-    for (const char c : value) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-            quoted += escape;
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + '"';
-}
-
-std::string json(int value)
-{
-    return std::to_string(value);
-}
-
-template <std::size_t N>
-std::string json(const std::array<int, N>& values)
-{
-    std::string list = "[";
-    for (std::size_t i = 0; i < N; ++i)
-        list += (i ? "," : "") + json(values[i]);
-    return list + "]";
+    Json::Array list;
+    for (const int value : values)
+        list.emplace_back(value);
+    return list;
 }
 
 // The page's layout (chart/PageLayout.h), in CSS pixels of the client area.
-std::string layoutJson()
+Json layoutRecord()
 {
-    std::array<int, kPageRows> rowTops{};
+    std::vector<int> rowTops;
     for (int row = 0; row < kPageRows; ++row)
-        rowTops[static_cast<std::size_t>(row)] = layout::rowTop(row);
+        rowTops.push_back(layout::rowTop(row));
     char colour[8];
     std::snprintf(colour, sizeof colour, "#%06x", static_cast<unsigned>(layout::kMarkerColour));
-    return "{\"clientWidth\":" + json(layout::kClientWidth) + ",\"clientHeight\":" + json(layout::kClientHeight) +
-           ",\"columnWidth\":" + json(layout::kColumnWidth) + ",\"barTops\":" + json(layout::kBarTops) +
-           ",\"barHeight\":" + json(layout::kBarHeight) + ",\"rowLeft\":" + json(layout::kRowLeft) +
-           ",\"rowWidth\":" + json(layout::kRowWidth) + ",\"rowHeight\":" + json(layout::kRowHeight) + ",\"rowTops\":" + json(rowTops) +
-           ",\"markerLefts\":" + json(layout::kMarkerLefts) + ",\"markerWidth\":" + json(layout::kMarkerWidth) +
-           ",\"markerColour\":" + json(std::string_view(colour)) + "}";
+    return Json::object({{"clientWidth", layout::kClientWidth},
+                         {"clientHeight", layout::kClientHeight},
+                         {"columnWidth", layout::kColumnWidth},
+                         {"barTops", numbers(layout::kBarTops)},
+                         {"barHeight", layout::kBarHeight},
+                         {"rowLeft", layout::kRowLeft},
+                         {"rowWidth", layout::kRowWidth},
+                         {"rowHeight", layout::kRowHeight},
+                         {"rowTops", numbers(rowTops)},
+                         {"markerLefts", numbers(layout::kMarkerLefts)},
+                         {"markerWidth", layout::kMarkerWidth},
+                         {"markerColour", std::string_view(colour)}});
 }
 
-// `raster` as the RGBA bytes of an ImageData, top row first.
-std::string rgba(const pic::Raster& raster)
+// A dialog's filter list as the browser's pickers take its types.
+Json pickerTypesRecord(std::string_view filterList)
+{
+    Json::Array types;
+    for (const web::PickerType& type : web::pickerTypes(filterList)) {
+        Json::Array extensions(type.extensions.begin(), type.extensions.end());
+        types.push_back(Json::object({{"description", type.description}, {"extensions", std::move(extensions)}}));
+    }
+    return types;
+}
+
+// `raster` as an ImageData's size and RGBA bytes, top row first.
+Json imageRecord(const pic::Raster& raster)
 {
     std::string bytes;
     bytes.reserve(raster.pixels.size() * 4);
@@ -154,7 +148,7 @@ std::string rgba(const pic::Raster& raster)
         bytes += static_cast<char>(rgb & 0xFF);
         bytes += static_cast<char>(0xFF);
     }
-    return bytes;
+    return Json::object({{"width", raster.width}, {"height", raster.height}, {"rgba", Json::bytes(bytes)}});
 }
 
 // The file command the page names by the number quorl_interface gave it, or nothing.
@@ -167,30 +161,36 @@ std::optional<messages::FileCommand> fileCommand(int number)
     return std::nullopt;
 }
 
+// A file's bytes to write, and the name to download it under where the browser has no save
+// picker.
+char* fileToWrite(std::string bytes, std::string downloadName)
+{
+    return answer(Json::object({{"ok", true}, {"bytes", Json::bytes(bytes)}, {"downloadName", std::move(downloadName)}}));
+}
+
 }  // namespace
 
 extern "C" {
 
-// What the page takes from the core by name, as a JSON object: "changed" (the bits a rule's
-// answer holds), "fileCommands", "filters" (the dialogs' filter lists), "layout" and
-// "pictures" (the sizes of quorl_draw_pictures' tiles and bar).
-EMSCRIPTEN_KEEPALIVE const char* quorl_interface()
+// What the page takes from the core by name: "fileCommands" (the numbers quorl_file_failure
+// takes), "filters" (the dialogs' filter lists as the pickers' types) and "layout".
+EMSCRIPTEN_KEEPALIVE char* quorl_interface()
 {
     using messages::FileCommand;
-    static const std::string description =
-        "{\"changed\":{\"nowMeasure\":" + json(kNowMeasureBit) + ",\"maxMeasure\":" + json(kMaxMeasureBit) + ",\"page\":" + json(kPageBit) +
-        "},\"fileCommands\":{\"open\":" + json(static_cast<int>(FileCommand::Open)) +
-        ",\"save\":" + json(static_cast<int>(FileCommand::Save)) + ",\"export\":" + json(static_cast<int>(FileCommand::Export)) +
-        "},\"filters\":{\"textFile\":" + json(messages::kTextFileFilter) + ",\"htmlFile\":" + json(messages::kHtmlFileFilter) +
-        "},\"layout\":" + layoutJson() + ",\"pictures\":{\"tileWidth\":" + json(pic::kTileWidth) +
-        ",\"tileHeight\":" + json(pic::kTileHeight) + ",\"barWidth\":" + json(pic::kBarWidth) + ",\"barHeight\":" + json(pic::kBarHeight) +
-        "}}";
-    return description.c_str();
+    return answer(Json::object({
+        {"fileCommands", Json::object({{"open", static_cast<int>(FileCommand::Open)},
+                                       {"save", static_cast<int>(FileCommand::Save)},
+                                       {"export", static_cast<int>(FileCommand::Export)}})},
+        {"filters", Json::object({{"textFile", pickerTypesRecord(messages::kTextFileFilter)},
+                                  {"htmlFile", pickerTypesRecord(messages::kHtmlFileFilter)}})},
+        {"layout", layoutRecord()},
+    }));
 }
 
 // Starts the editor as the window starts (the start-up reset), speaking the first of the
-// user's `languages` (a list separated by commas, as the browser prefers them) it speaks.
-EMSCRIPTEN_KEEPALIVE void quorl_start(const char* languages, int size)
+// user's `languages` (a list separated by commas, as the browser prefers them) it speaks:
+// {language}, for the page's lang.
+EMSCRIPTEN_KEEPALIVE char* quorl_start(const char* languages, int size)
 {
     std::vector<std::string> preferred;
     const std::string_view list = text(languages, size);
@@ -201,50 +201,45 @@ EMSCRIPTEN_KEEPALIVE void quorl_start(const char* languages, int size)
     }
     editor().words = messages::Words(messages::Register::Window, messages::firstSpokenLanguage(preferred));
     editor().chart.startupReset();
+    return answer(Json::object({{"language", editor().words.language()}}));
 }
 
-// The language the editor speaks ("ja", "en"), for the page's lang.
-EMSCRIPTEN_KEEPALIVE const char* quorl_language()
+// A keydown (web/DomKeys.h): {command: whether the key is one of the chart's, which the page
+// then keeps from the browser; changed: what it changed}.
+EMSCRIPTEN_KEEPALIVE char* quorl_press_key(const char* code, int codeSize, const char* key, int keySize, int keyCode, int composing)
 {
-    return editor().words.language().c_str();
-}
-
-EMSCRIPTEN_KEEPALIVE int quorl_is_command_key(int keyCode)
-{
-    return isCommandKey(keyCode) ? 1 : 0;
-}
-
-EMSCRIPTEN_KEEPALIVE int quorl_press_key(int keyCode)
-{
-    return bits(pressKey(editor().chart, keyCode));
+    const int virtualKey = web::virtualKeyCode({text(code, codeSize), text(key, keySize), keyCode, composing != 0});
+    if (!isCommandKey(virtualKey))
+        return answer(Json::object({{"command", false}}));
+    return answer(Json::object({{"command", true}, {"changed", changedRecord(pressKey(editor().chart, virtualKey))}}));
 }
 
 // A press of the DOM's mouse button `domButton` (0 left, 1 middle, 2 right, 3 and 4 the side
 // buttons) on row box `index`, `x` pixels from its left edge.
-EMSCRIPTEN_KEEPALIVE int quorl_press_mouse(int index, int domButton, float x)
+EMSCRIPTEN_KEEPALIVE char* quorl_press_mouse(int index, int domButton, float x)
 {
     const int button = domButton == 0 ? kLeftButton : domButton == 1 ? kMiddleButton : domButton == 2 ? kRightButton : 8 << (domButton - 3);
-    return bits(pressMouse(editor().chart, index, button, x));
+    return answer(pressMouse(editor().chart, index, button, x));
 }
 
-EMSCRIPTEN_KEEPALIVE int quorl_previous_page()
+EMSCRIPTEN_KEEPALIVE char* quorl_previous_page()
 {
-    return bits(PageBack(editor().chart));
+    return answer(PageBack(editor().chart));
 }
 
-EMSCRIPTEN_KEEPALIVE int quorl_next_page()
+EMSCRIPTEN_KEEPALIVE char* quorl_next_page()
 {
-    return bits(nextPageInsideTheChart(editor().chart));
+    return answer(nextPageInsideTheChart(editor().chart));
 }
 
-EMSCRIPTEN_KEEPALIVE int quorl_shorten()
+EMSCRIPTEN_KEEPALIVE char* quorl_shorten()
 {
-    return bits(shortenChart(editor().chart));
+    return answer(shortenChart(editor().chart));
 }
 
-EMSCRIPTEN_KEEPALIVE int quorl_lengthen()
+EMSCRIPTEN_KEEPALIVE char* quorl_lengthen()
 {
-    return bits(lengthenChart(editor().chart));
+    return answer(lengthenChart(editor().chart));
 }
 
 EMSCRIPTEN_KEEPALIVE int quorl_now_measure()
@@ -269,62 +264,67 @@ EMSCRIPTEN_KEEPALIVE int quorl_row_step(int row)
     return editor().chart.pageRowStep(row);
 }
 
-// Open refuses a file of `size` bytes, larger than the program reads, before it is read: 1
-// with no parts when it may be read.
-EMSCRIPTEN_KEEPALIVE int quorl_open_too_large(const char* name, int nameSize, double size)
+// Open refuses a file of `size` bytes, larger than the program reads, before it is read:
+// {ok: true} when it may be read, or {ok: false, message}.
+EMSCRIPTEN_KEEPALIVE char* quorl_open_too_large(const char* name, int nameSize, double size)
 {
     if (size <= static_cast<double>(kLargestFileRead))
-        return answer(kDone, {});
+        return answer(Json::object({{"ok", true}}));
     return failure(messages::FileCommand::Open, text(name, nameSize),
                    errors::FileTooLarge{static_cast<std::uint64_t>(size), kLargestFileRead});
 }
 
-// Open of the `size` bytes at `bytes`, read from the file `name`: the chart takes them, and the
-// parts are its song, character and part, then, when their bytes look like UTF-8, the
-// warning to show after them; or the chart stays, and the part says why.
-EMSCRIPTEN_KEEPALIVE int quorl_open(const char* name, int nameSize, const char* bytes, int size)
+// Open of the `size` bytes at `bytes`, read from the file `name`: the chart takes them,
+// {ok: true, texts: {song, character, part}}, with a `warning` to show after them when their
+// bytes look like UTF-8; or the chart stays, {ok: false, message}.
+EMSCRIPTEN_KEEPALIVE char* quorl_open(const char* name, int nameSize, const char* bytes, int size)
 {
     const Result<TextsRead> read = readChartText(text(bytes, size), editor().chart);
     if (!read)
         return failure(messages::FileCommand::Open, text(name, nameSize), read.error());
     const ChartTexts& texts = read.value().texts;
-    std::vector<std::string> parts = {texts.song, texts.character, texts.part};
+    Json::Object record = {{"ok", true},
+                           {"texts", Json::object({{"song", texts.song}, {"character", texts.character}, {"part", texts.part}})}};
     if (read.value().textsLookLikeUtf8) {
-        parts.push_back(messages::warningMessage(messages::FileCommand::Open, std::string(text(name, nameSize)),
-                                                 errors::TextsLookLikeUtf8{}, editor().words));
+        record.emplace_back("warning", messages::warningMessage(messages::FileCommand::Open, std::string(text(name, nameSize)),
+                                                                errors::TextsLookLikeUtf8{}, editor().words));
     }
-    return answer(kDone, std::move(parts));
+    return answer(Json::object(std::move(record)));
 }
 
-// Save: the part is the chart file, or why it cannot be written.
-EMSCRIPTEN_KEEPALIVE int quorl_save(const char* name, int nameSize, const char* song, int songSize, const char* character,
-                                    int characterSize, const char* part, int partSize)
+// Save, `dialogName` being the name the dialog offers ("" before the first file): {ok: true,
+// bytes: the chart file, downloadName}, or {ok: false, message} when it cannot be written.
+EMSCRIPTEN_KEEPALIVE char* quorl_save(const char* dialogName, int dialogNameSize, const char* song, int songSize, const char* character,
+                                      int characterSize, const char* part, int partSize)
 {
+    const std::string_view offered = text(dialogName, dialogNameSize);
+    std::string downloadName = web::chartDownloadName(offered);
     Result<std::string> file = formatChartText(editor().chart, chartTexts(song, songSize, character, characterSize, part, partSize));
     if (!file)
-        return failure(messages::FileCommand::Save, text(name, nameSize), file.error());
-    return answer(kDone, {std::move(file).value()});
+        return failure(messages::FileCommand::Save, offered.empty() ? std::string_view(downloadName) : offered, file.error());
+    return fileToWrite(std::move(file).value(), std::move(downloadName));
 }
 
-// HTML: the part is the HTML page.
-EMSCRIPTEN_KEEPALIVE int quorl_export(const char* song, int songSize, const char* character, int characterSize, const char* part,
-                                      int partSize)
+// HTML: {ok: true, bytes: the HTML page, downloadName}.
+EMSCRIPTEN_KEEPALIVE char* quorl_export(const char* dialogName, int dialogNameSize, const char* song, int songSize, const char* character,
+                                        int characterSize, const char* part, int partSize)
 {
-    return answer(kDone, {renderHtmlPage(editor().chart, chartTexts(song, songSize, character, characterSize, part, partSize))});
+    return fileToWrite(renderHtmlPage(editor().chart, chartTexts(song, songSize, character, characterSize, part, partSize)),
+                       web::pageDownloadName(text(dialogName, dialogNameSize)));
 }
 
 // A file command the browser failed: `command` (a number of quorl_interface's fileCommands)
 // on the file `name`, empty when the file picker failed before a file was chosen.
 // `domError` is the name of the browser's DOMException, `browserText` its own words, which
 // are English: they stand for a reason the program has no words for only where the page
-// speaks English, and otherwise the program names the DOMException. -1 for a command that is
-// none.
-EMSCRIPTEN_KEEPALIVE int quorl_file_failure(int command, const char* name, int nameSize, const char* domError, int domErrorSize,
-                                            const char* browserText, int browserTextSize)
+// speaks English, and otherwise the program names the DOMException. {ok: false, message}, or
+// no record for a command that is none.
+EMSCRIPTEN_KEEPALIVE char* quorl_file_failure(int command, const char* name, int nameSize, const char* domError, int domErrorSize,
+                                              const char* browserText, int browserTextSize)
 {
     const std::optional<messages::FileCommand> failed = fileCommand(command);
     if (!failed)
-        return answer(kWrongCall, {});
+        return nullptr;
     const std::string_view kind = text(domError, domErrorSize);
     SystemError system{SystemReason::Other, 0, {}};
     if (kind == "NotFoundError")
@@ -344,57 +344,57 @@ EMSCRIPTEN_KEEPALIVE int quorl_file_failure(int command, const char* name, int n
     return failure(*failed, text(name, nameSize), errors::CannotWrite{system});
 }
 
-// The pictures the page is drawn from, by the generator that draws the desktop's: the parts
-// are the RGBA pixels of step tiles 0 to 4, of the tile of any other step value, and of the
-// bar, at quorl_interface's sizes.
-EMSCRIPTEN_KEEPALIVE int quorl_draw_pictures()
+// The pictures the page is drawn from, by the generator that draws the desktop's, each as
+// {width, height, rgba}: {tiles: step tiles 0 to 4, unknown: the tile of any other step
+// value, bar}.
+EMSCRIPTEN_KEEPALIVE char* quorl_draw_pictures()
 {
-    std::vector<std::string> parts;
+    Json::Array tiles;
     for (int value = 0; value <= 4; ++value)
-        parts.push_back(rgba(pic::stepTile(value)));
-    parts.push_back(rgba(pic::unknownStepTile()));
-    parts.push_back(rgba(pic::measureBar()));
-    return answer(kDone, std::move(parts));
+        tiles.push_back(imageRecord(pic::stepTile(value)));
+    return answer(Json::object(
+        {{"tiles", std::move(tiles)}, {"unknown", imageRecord(pic::unknownStepTile())}, {"bar", imageRecord(pic::measureBar())}}));
 }
 
-// The names a screen reader reads that no command changes, as the parts: the page's, then
-// the small buttons' by what they do (previous page, next page, shorten the chart, lengthen
-// it). Takes the counters' captions as the page shows them ("Now:", "Max:"), which what is
-// said of the counters later reads with their values.
-EMSCRIPTEN_KEEPALIVE int quorl_accessible_names(const char* nowCaption, int nowCaptionSize, const char* maxCaption, int maxCaptionSize)
+// The names a screen reader reads that no command changes: {page, previousPage, nextPage,
+// shortenChart, lengthenChart}, the small buttons' by what they do. Takes the counters'
+// captions as the page shows them ("Now:", "Max:"), which what is said of the counters later
+// reads with their values.
+EMSCRIPTEN_KEEPALIVE char* quorl_accessible_names(const char* nowCaption, int nowCaptionSize, const char* maxCaption, int maxCaptionSize)
 {
     editor().nowCaption = text(nowCaption, nowCaptionSize);
     editor().maxCaption = text(maxCaption, maxCaptionSize);
     using messages::PageButton;
     const messages::Words& words = editor().words;
-    std::vector<std::string> names = {messages::pageName(words)};
-    for (const PageButton button : {PageButton::PreviousPage, PageButton::NextPage, PageButton::ShortenChart, PageButton::LengthenChart})
-        names.push_back(messages::pageButtonName(button, words));
-    return answer(kDone, std::move(names));
+    return answer(Json::object({{"page", messages::pageName(words)},
+                                {"previousPage", messages::pageButtonName(PageButton::PreviousPage, words)},
+                                {"nextPage", messages::pageButtonName(PageButton::NextPage, words)},
+                                {"shortenChart", messages::pageButtonName(PageButton::ShortenChart, words)},
+                                {"lengthenChart", messages::pageButtonName(PageButton::LengthenChart, words)}}));
 }
 
-// A counter read with its caption, both as the page shows them ("Now:", "3"): the one part.
-EMSCRIPTEN_KEEPALIVE int quorl_counter_text(const char* caption, int captionSize, const char* shown, int shownSize)
+// A counter read with its caption, both as the page shows them ("Now:", "3"): {text}.
+EMSCRIPTEN_KEEPALIVE char* quorl_counter_text(const char* caption, int captionSize, const char* shown, int shownSize)
 {
-    return answer(kDone, {messages::counterText(text(caption, captionSize), text(shown, shownSize))});
+    return answer(Json::object({{"text", messages::counterText(text(caption, captionSize), text(shown, shownSize))}}));
 }
 
-// What a screen reader is told of the page since it was last told, as the parts: first what
-// to say now (empty for nothing), then, for each page row that reads otherwise than it did,
-// its number (as text) and its name; a key renames one row or two, and the page reads no
-// more than that. The first call names every row and says nothing. `pageFocused` is 1 while
-// the page holds the keyboard focus; `nowShown` and `maxShown` are the counters' values as the
-// page shows them (numbers, so that a key costs no text crossing over).
-EMSCRIPTEN_KEEPALIVE int quorl_what_changed(int pageFocused, int nowShown, int maxShown)
+// What a screen reader is told of the page since it was last told: {said: what to say now
+// ("" for nothing), renamed: [{row, name}] for each page row that reads otherwise than it
+// did}; a key renames one row or two, and the page reads no more than that. The first call
+// names every row and says nothing. `pageFocused` is 1 while the page holds the keyboard
+// focus; `nowShown` and `maxShown` are the counters' values as the page shows them.
+EMSCRIPTEN_KEEPALIVE char* quorl_what_changed(int pageFocused, int nowShown, int maxShown)
 {
     const Chart& chart = editor().chart;
     const PageShown shown = pageShown(chart);
     std::optional<PageShown>& told = editor().told;
-    std::vector<std::string> parts(1);
+    Json::Array renamed;
     const auto name = [&](int row) {
-        parts.push_back(std::to_string(row));
-        parts.push_back(messages::rowName(pageRowPlace(chart, row), chart.pageRowStep(row), editor().words));
+        renamed.push_back(
+            Json::object({{"row", row}, {"name", messages::rowName(pageRowPlace(chart, row), chart.pageRowStep(row), editor().words)}}));
     };
+    std::string said;
     if (!told) {
         for (int row = 0; row < kPageRows; ++row)
             name(row);
@@ -407,25 +407,10 @@ EMSCRIPTEN_KEEPALIVE int quorl_what_changed(int pageFocused, int nowShown, int m
             name(row);
         const messages::ShownCounter now{editor().nowCaption, std::to_string(nowShown)};
         const messages::ShownCounter max{editor().maxCaption, std::to_string(maxShown)};
-        parts[0] = messages::changeAnnouncement(changes, chart, now, max, pageFocused != 0, editor().words);
+        said = messages::changeAnnouncement(changes, chart, now, max, pageFocused != 0, editor().words);
     }
     told = shown;
-    return answer(kDone, std::move(parts));
-}
-
-EMSCRIPTEN_KEEPALIVE int quorl_result_parts()
-{
-    return static_cast<int>(editor().result.size());
-}
-
-EMSCRIPTEN_KEEPALIVE const char* quorl_result_part_data(int part)
-{
-    return editor().result.at(static_cast<std::size_t>(part)).data();
-}
-
-EMSCRIPTEN_KEEPALIVE int quorl_result_part_size(int part)
-{
-    return static_cast<int>(editor().result.at(static_cast<std::size_t>(part)).size());
+    return answer(Json::object({{"said", std::move(said)}, {"renamed", std::move(renamed)}}));
 }
 
 }  // extern "C"

@@ -10,7 +10,7 @@
 const $ = (id) => document.getElementById(id);
 
 // The counters as the page shows them: each one's caption, its value, and the hidden text
-// where both are read together; `changes`: the name of the bit that says the counter changed.
+// where both are read together; `changes`: what a rule changed when it changed the counter.
 const kCounters = [
     {caption: "Label1_0", value: "lblNow", read: "lblNowName", changes: "nowMeasure"},
     {caption: "Label1_1", value: "lblMax", read: "lblMaxName", changes: "maxMeasure"},
@@ -28,7 +28,7 @@ export class PageAccessibility {
             caption: $(caption).textContent,
             value: $(value),
             read: $(read),
-            changes: core.changed[changes],
+            changes,
         }));
         const names = core.accessibleNames(...this.counters.map(({caption}) => caption));
         page.setAttribute("aria-label", names.page);
@@ -51,16 +51,16 @@ export class PageAccessibility {
         page.append(...this.rows);
     }
 
-    // Tells what `changed` (the bits of a rule's answer, as the page was redrawn from them):
-    // the rows' new names, the cursor row, the counters, and one sentence of what changed.
+    // Tells what `changed` (what a rule changed, as the page was redrawn from it): the rows'
+    // new names, the cursor row, the counters, and one sentence of what changed.
     show(changed) {
         // What a command that changed nothing says: nothing.
-        if (changed === 0) {
+        if (!changed.nowMeasure && !changed.maxMeasure && !changed.page) {
             this.status.textContent = "";
             return;
         }
         for (const {caption, value, read, changes} of this.counters)
-            if (changed & changes) read.textContent = this.core.counterText(caption, value.textContent);
+            if (changed[changes]) read.textContent = this.core.counterText(caption, value.textContent);
         const [now, max] = this.counters.map(({value}) => Number(value.textContent));
         const {said, renamed} = this.core.whatChanged(document.activeElement === this.page, now, max);
         for (const {row, name} of renamed) this.rows[row].textContent = name;

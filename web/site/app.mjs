@@ -8,20 +8,6 @@ import {PageView, loadPictures} from "./page.mjs";
 
 const $ = (id) => document.getElementById(id);
 
-// The Windows virtual-key code of a key, as the desktop's key table reads it. The digit row
-// and the letter keys go by their place where the layout gives no digit or Latin letter there
-// (a shifted digit, a Russian or Greek letter), as they do on Windows; a Latin letter goes by
-// the layout (Z is Z on a German keyboard too). Keys an input method holds are none.
-function virtualKeyCode(event) {
-    if (event.isComposing || event.keyCode === 229) return 0;
-    const digit = /^Digit(\d)$/.exec(event.code);
-    if (digit) return 48 + Number(digit[1]);
-    if (/^[a-z]$/i.test(event.key)) return event.key.toUpperCase().charCodeAt(0);
-    const letter = /^Key([A-Z])$/.exec(event.code);
-    if (letter) return letter[1].charCodeAt(0);
-    return event.keyCode;
-}
-
 class Editor {
     constructor(core, pictures) {
         this.core = core;
@@ -48,12 +34,11 @@ class Editor {
         performance.mark("quorl-first-page"); // start-up's end, for the benchmark
     }
 
-    // The counters and the page that `changed` names.
+    // The counters and the page that `changed` (what a rule changed) names.
     show(changed) {
-        const {nowMeasure, maxMeasure, page} = this.core.changed;
-        if (changed & nowMeasure) $("lblNow").textContent = String(this.core.nowMeasure() + 1);
-        if (changed & maxMeasure) $("lblMax").textContent = String(this.core.maxMeasure() + 1);
-        if (changed & page) {
+        if (changed.nowMeasure) $("lblNow").textContent = String(this.core.nowMeasure() + 1);
+        if (changed.maxMeasure) $("lblMax").textContent = String(this.core.maxMeasure() + 1);
+        if (changed.page) {
             const steps = this.core.layout.rowTops.map((_, row) => this.core.rowStep(row));
             this.view.draw({steps, cursorRow: this.core.cursorRow()});
             // The canvas under the first page's picture holds the same page from the start, but
@@ -69,8 +54,7 @@ class Editor {
     }
 
     showEverything() {
-        const {nowMeasure, maxMeasure, page} = this.core.changed;
-        this.show(nowMeasure | maxMeasure | page);
+        this.show({nowMeasure: true, maxMeasure: true, page: true});
     }
 
     // The keys are the chart's while the page, and no text box, button or message, has the
@@ -92,10 +76,10 @@ class Editor {
             "keydown",
             (event) => {
                 if (!this.keysEditTheChart()) return;
-                const keyCode = virtualKeyCode(event);
-                if (!this.core.isCommandKey(keyCode)) return;
+                const pressed = this.core.pressKey(event);
+                if (!pressed.command) return;
                 event.preventDefault();
-                this.show(this.core.pressKey(keyCode));
+                this.show(pressed.changed);
             },
             {capture: true},
         );
@@ -207,27 +191,24 @@ class Editor {
     // Save offers the dialog's name, HTML an empty one. The file's bytes are made before the
     // dialog, so that texts a chart file cannot hold are reported before a file is chosen
     // (a save picker makes the chosen file at once); a finished write keeps the file's name.
-    // A download, which shows no dialog to change the name in, takes the name with the
-    // command's own extension: no chart is downloaded as a page after an HTML export.
+    // A download, which shows no dialog, takes the name the core gives it.
     async save() {
         const name = this.dialog.fileName;
-        const downloadName = name ? name.replace(/\.html?$/i, ".txt") : "chart.txt";
-        await this.write(this.core.filters.textFile, this.core.save(name || downloadName, this.texts()), name, downloadName);
+        await this.write(this.core.filters.textFile, this.core.save(name, this.texts()), name);
     }
 
     async exportPage() {
-        const stem = this.dialog.fileName.replace(/\.[^.]*$/, "") || "chart";
-        await this.write(this.core.filters.htmlFile, this.core.exportPage(this.texts()), "", `${stem}.html`);
+        await this.write(this.core.filters.htmlFile, this.core.exportPage(this.dialog.fileName, this.texts()), "");
     }
 
     // A failed write leaves the dialog's name as it was.
-    async write(filter, file, offered, downloadName) {
+    async write(filter, file, offered) {
         if (!file.ok) return this.report(file.message);
         const kept = this.dialog.fileName;
         this.dialog.fileName = offered;
         let written = false;
         try {
-            written = await this.dialog.showSaveAndWrite(filter, file.bytes, downloadName);
+            written = await this.dialog.showSaveAndWrite(filter, file.bytes, file.downloadName);
         } finally {
             if (!written) this.dialog.fileName = kept;
         }

@@ -1,6 +1,7 @@
 // The editor's core (WebEditor.cpp in WebAssembly) behind functions of plain values. The
-// editing rules, the file formats, every wording and every place on the page are the core's;
-// this file only moves values across, and gives the page the core's named values.
+// editing rules, the key map, the file formats, the download names, every wording and every
+// place on the page are the core's; this file only moves values across: texts in, and out the
+// records the core answers with, read by name.
 import {kCoreWasm} from "./core_wasm.mjs";
 import loadCore from "./quorl_core.mjs";
 
@@ -22,16 +23,19 @@ export function namedValues(what, values) {
     return Object.freeze(Object.assign(Object.create(unknownName), values));
 }
 
+// Base64 `text` as bytes.
+function bytesOfBase64(text) {
+    if (typeof Uint8Array.fromBase64 === "function") return Uint8Array.fromBase64(text);
+    const binary = atob(text);
+    const bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+    return bytes;
+}
+
 // The core's WebAssembly, which the build puts into the page (web/MakePage.mjs): the page
 // starts without asking for a file, which no hiccup of the network can fail, and it works
 // opened from disk, where a browser fetches nothing.
-function coreWasm() {
-    if (typeof Uint8Array.fromBase64 === "function") return Uint8Array.fromBase64(kCoreWasm);
-    const text = atob(kCoreWasm);
-    const bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-    return bytes;
-}
+const coreWasm = () => bytesOfBase64(kCoreWasm);
 
 // The core compiled and started at once, on this thread: the browser compiles each of its
 // functions when it is first called, so this takes a millisecond or two, where compiling it
@@ -78,37 +82,31 @@ export async function startCore(languages) {
             pointers.forEach((pointer) => module._free(pointer));
         }
     };
-    const cString = (pointer) => {
-        let end = pointer;
-        while (module.HEAPU8[end] !== 0) ++end;
-        return decoder.decode(module.HEAPU8.subarray(pointer, end));
+    // The record a call answered with at `pointer`, which is then freed; `call` names the call
+    // for the error where the core refused it.
+    const record = (pointer, call) => {
+        if (!pointer) throw new TypeError(`the core refused the call ${call}`);
+        try {
+            let end = pointer;
+            while (module.HEAPU8[end] !== 0) ++end;
+            return JSON.parse(decoder.decode(module.HEAPU8.subarray(pointer, end)));
+        } finally {
+            module._free(pointer);
+        }
     };
-    const resultParts = () =>
-        Array.from({length: module._quorl_result_parts()}, (_, part) => {
-            const data = module._quorl_result_part_data(part);
-            return module.HEAPU8.slice(data, data + module._quorl_result_part_size(part));
-        });
-    // A file command's outcome: its parts, or the message that says why it failed.
-    const outcome = (answer, call) => {
-        if (answer < 0) throw new TypeError(`the core refused the call ${call}`);
-        return answer > 0 ? {ok: true, parts: resultParts()} : {ok: false, message: decoder.decode(resultParts()[0])};
-    };
-    // Save's and HTML's outcome: the file's bytes, or why they cannot be written.
-    const fileOutcome = (answer, call) => {
-        const done = outcome(answer, call);
-        return done.ok ? {ok: true, bytes: done.parts[0]} : done;
-    };
+    const image = ({width, height, rgba}) => new ImageData(new Uint8ClampedArray(bytesOfBase64(rgba).buffer), width, height);
+    // Save's and HTML's record with its bytes decoded.
+    const fileToWrite = (file) => (file.ok ? {...file, bytes: bytesOfBase64(file.bytes)} : file);
 
-    const description = JSON.parse(cString(module._quorl_interface()));
-    withTexts([languages.join(",")], (...list) => module._quorl_start(...list));
+    const description = record(module._quorl_interface(), "interface");
+    const started = withTexts([languages.join(",")], (...list) => record(module._quorl_start(...list), "start"));
 
     return {
-        language: cString(module._quorl_language()),
-        // The bits of what a rule changed: nowMeasure, maxMeasure, page.
-        changed: namedValues("change", description.changed),
-        // The file commands: open, save, export.
+        language: started.language,
+        // The file commands, by the numbers fileFailure takes: open, save, export.
         fileCommands: namedValues("file command", description.fileCommands),
-        // The file dialogs' filter lists: textFile, htmlFile.
+        // The file dialogs' types as the pickers take them, [{description, extensions}]:
+        // textFile, htmlFile.
         filters: namedValues("filter list", description.filters),
         // Where the page's bars, rows and markers stand (chart/PageLayout.h).
         layout: namedValues("layout value", description.layout),
@@ -117,76 +115,69 @@ export async function startCore(languages) {
         // {tiles: step tiles 0 to 4, unknown: the tile of any other step value, bar}, as
         // ImageData.
         pictures() {
-            const {tileWidth, tileHeight, barWidth, barHeight} = description.pictures;
-            if (module._quorl_draw_pictures() !== 1) throw new TypeError("the core drew no pictures");
-            const images = resultParts().map((pixels, i) => {
-                const [width, height] = i < 6 ? [tileWidth, tileHeight] : [barWidth, barHeight];
-                return new ImageData(new Uint8ClampedArray(pixels.buffer), width, height);
-            });
-            return {tiles: images.slice(0, 5), unknown: images[5], bar: images[6]};
+            const {tiles, unknown, bar} = record(module._quorl_draw_pictures(), "draw_pictures");
+            return {tiles: tiles.map(image), unknown: image(unknown), bar: image(bar)};
         },
 
-        isCommandKey: (keyCode) => module._quorl_is_command_key(keyCode) !== 0,
-        pressKey: (keyCode) => module._quorl_press_key(keyCode),
-        pressMouse: (index, domButton, x) => module._quorl_press_mouse(index, domButton, x),
-        previousPage: () => module._quorl_previous_page(),
-        nextPage: () => module._quorl_next_page(),
-        shorten: () => module._quorl_shorten(),
-        lengthen: () => module._quorl_lengthen(),
+        // A keydown: {command: whether the key is one of the chart's (the page keeps it from
+        // the browser), changed}, where `changed` is what a rule changed: {nowMeasure,
+        // maxMeasure, page}, as every rule below answers.
+        pressKey: (event) =>
+            withTexts([event.code ?? "", event.key ?? ""], (code, codeSize, key, keySize) =>
+                record(module._quorl_press_key(code, codeSize, key, keySize, event.keyCode ?? 0, event.isComposing ? 1 : 0), "press_key"),
+            ),
+        pressMouse: (index, domButton, x) => record(module._quorl_press_mouse(index, domButton, x), "press_mouse"),
+        previousPage: () => record(module._quorl_previous_page(), "previous_page"),
+        nextPage: () => record(module._quorl_next_page(), "next_page"),
+        shorten: () => record(module._quorl_shorten(), "shorten"),
+        lengthen: () => record(module._quorl_lengthen(), "lengthen"),
         nowMeasure: () => module._quorl_now_measure(),
         maxMeasure: () => module._quorl_max_measure(),
         cursorRow: () => module._quorl_cursor_row(),
         rowStep: (row) => module._quorl_row_step(row),
 
         // What a screen reader reads of the page, in the editor's language. The names that no
-        // command changes: the page's and the small buttons' (by what they do). Takes the
-        // counters' captions as the page shows them, for what whatChanged says of them.
-        accessibleNames(nowCaption, maxCaption) {
-            withTexts([nowCaption, maxCaption], (...places) => module._quorl_accessible_names(...places));
-            const [page, previousPage, nextPage, shortenChart, lengthenChart] = resultParts().map((text) => decoder.decode(text));
-            return {page, previousPage, nextPage, shortenChart, lengthenChart};
-        },
+        // command changes: {page, previousPage, nextPage, shortenChart, lengthenChart} (the
+        // small buttons' by what they do). Takes the counters' captions as the page shows
+        // them, for what whatChanged says of them.
+        accessibleNames: (nowCaption, maxCaption) =>
+            withTexts([nowCaption, maxCaption], (...places) => record(module._quorl_accessible_names(...places), "accessible_names")),
         // A counter read with its caption, both as the page shows them: "Now: 3".
         counterText: (caption, shown) =>
-            withTexts([caption, shown], (...places) => {
-                module._quorl_counter_text(...places);
-                return decoder.decode(resultParts()[0]);
-            }),
+            withTexts([caption, shown], (...places) => record(module._quorl_counter_text(...places), "counter_text").text),
         // What a screen reader is told since it was last told: `said`, what to say now ("" for
         // nothing), and `renamed`, each page row that reads otherwise than it did, as {row,
         // name} (the first call names every row and says nothing). `pageFocused`: whether the
         // page holds the keyboard focus; `nowShown`, `maxShown`: the counters' values as shown.
-        whatChanged(pageFocused, nowShown, maxShown) {
-            module._quorl_what_changed(pageFocused ? 1 : 0, nowShown, maxShown);
-            const [said, ...rows] = resultParts().map((part) => decoder.decode(part));
-            const renamed = [];
-            for (let i = 0; i < rows.length; i += 2) renamed.push({row: Number(rows[i]), name: rows[i + 1]});
-            return {said, renamed};
-        },
+        whatChanged: (pageFocused, nowShown, maxShown) =>
+            record(module._quorl_what_changed(pageFocused ? 1 : 0, nowShown, maxShown), "what_changed"),
 
-        // Open refuses a file larger than the program reads before reading it.
+        // Open refuses a file larger than the program reads before reading it: {ok}, or {ok:
+        // false, message}.
         refuseIfTooLarge: (name, size) =>
-            withTexts([name], (...place) => outcome(module._quorl_open_too_large(...place, size), "open_too_large")),
-        // Open: the texts read and, when their bytes look like UTF-8, the warning to show
-        // after them; or why the file is refused (the chart then stays as it was).
-        open(name, bytes) {
-            const read = withTexts([name, bytes], (...places) => outcome(module._quorl_open(...places), "open"));
-            if (!read.ok) return read;
-            const [song, character, part, warning] = read.parts.map((text) => decoder.decode(text));
-            return {ok: true, texts: {song, character, part}, warning: warning ?? null};
-        },
+            withTexts([name], (...place) => record(module._quorl_open_too_large(...place, size), "open_too_large")),
+        // Open: {ok: true, texts: {song, character, part}, warning}, with the warning to show
+        // after the texts when their bytes look like UTF-8; or {ok: false, message} when the
+        // file is refused (the chart then stays as it was).
+        open: (name, bytes) => withTexts([name, bytes], (...places) => record(module._quorl_open(...places), "open")),
         // Why the browser could not read or write the file `name` ("" when the picker failed
         // before a file was chosen) in the file command `command` (one of fileCommands):
-        // `error` is what the browser threw, a DOMException as a rule.
+        // `error` is what the browser threw, a DOMException as a rule. {ok: false, message}.
         fileFailure(command, name, error) {
             if (!Number.isInteger(command)) throw new TypeError(`not a file command: ${command}`);
             const texts = [name, error?.name || "Error", error?.message ?? String(error)];
-            return withTexts(texts, (...places) => outcome(module._quorl_file_failure(command, ...places), "file_failure"));
+            return withTexts(texts, (...places) => record(module._quorl_file_failure(command, ...places), "file_failure"));
         },
-        // Save and HTML: the file's bytes, or why they cannot be written.
-        save: (name, texts) =>
-            withTexts([name, texts.song, texts.character, texts.part], (...places) => fileOutcome(module._quorl_save(...places), "save")),
-        exportPage: (texts) =>
-            withTexts([texts.song, texts.character, texts.part], (...places) => fileOutcome(module._quorl_export(...places), "export")),
+        // Save and HTML, `dialogName` being the name the dialog offers: {ok: true, bytes,
+        // downloadName: the name to download the file under}, or {ok: false, message} when it
+        // cannot be written.
+        save: (dialogName, texts) =>
+            withTexts([dialogName, texts.song, texts.character, texts.part], (...places) =>
+                fileToWrite(record(module._quorl_save(...places), "save")),
+            ),
+        exportPage: (dialogName, texts) =>
+            withTexts([dialogName, texts.song, texts.character, texts.part], (...places) =>
+                fileToWrite(record(module._quorl_export(...places), "export")),
+            ),
     };
 }

@@ -3,19 +3,9 @@
 // the window's one dialog, it keeps one file name between commands: the name it offers next,
 // the name of the last file chosen; a command that gives up leaves it as it was.
 
-// "description|pattern|description|pattern..." as the pickers take it: each description
-// with the extensions of its patterns; "*.*" (every file) is the pickers' own choice.
-export function pickerTypes(filterList) {
-    const parts = filterList.split("|");
-    const types = [];
-    for (let i = 0; i + 1 < parts.length; i += 2) {
-        const extensions = parts[i + 1]
-            .split(";")
-            .filter((p) => p !== "*.*")
-            .map((p) => p.replace(/^\*/, ""));
-        if (extensions.length > 0) types.push({description: parts[i], accept: {"application/octet-stream": extensions}});
-    }
-    return types;
+// The core's file types ([{description, extensions}]) as the pickers take them.
+export function pickerTypes(types) {
+    return types.map(({description, extensions}) => ({description, accept: {"application/octet-stream": extensions}}));
 }
 
 // A file command that the browser failed: `cause` is what it threw (a DOMException as a rule),
@@ -59,11 +49,11 @@ export class CommonDialog {
 
     // Open: a File, or null when cancelled; a FileFailure when the browser fails. The caller
     // keeps the file's name once it has read the file.
-    async showOpen(filterList) {
+    async showOpen(types) {
         if (typeof window.showOpenFilePicker === "function") {
             let handle;
             try {
-                [handle] = await window.showOpenFilePicker({types: pickerTypes(filterList), excludeAcceptAllOption: false});
+                [handle] = await window.showOpenFilePicker({types: pickerTypes(types), excludeAcceptAllOption: false});
             } catch (error) {
                 if (error.name === "AbortError") return null;
                 throw new FileFailure(error, "");
@@ -83,11 +73,11 @@ export class CommonDialog {
     // Save: writes `bytes` where the user chooses, offering the dialog's file name. Gives
     // whether it was written; false when the user cancelled; a FileFailure when the browser
     // fails. Without a save picker the file is downloaded as `downloadName`.
-    async showSaveAndWrite(filterList, bytes, downloadName) {
+    async showSaveAndWrite(types, bytes, downloadName) {
         if (this.hasSavePicker) {
             let handle;
             try {
-                const options = {types: pickerTypes(filterList), excludeAcceptAllOption: false};
+                const options = {types: pickerTypes(types), excludeAcceptAllOption: false};
                 if (this.fileName) options.suggestedName = this.fileName;
                 handle = await window.showSaveFilePicker(options);
             } catch (error) {

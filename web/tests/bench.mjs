@@ -121,13 +121,14 @@ async function chartPage(browser, modulesUrl, measures) {
         const {startCore} = await import("./core.mjs");
         const core = await startCore(["ja"]);
         for (let last = -1; core.maxMeasure() < measures && core.maxMeasure() !== last; core.lengthen()) last = core.maxMeasure();
-        const keys = [66, 90, 88, 67, 86]; // B Z X C V: a step of each value, then the next row
+        const keys = ["b", "z", "x", "c", "v"]; // a step of each value, then the next row
         let seed = 1;
         for (let i = 0; i < measures * 16; ++i) {
             seed = (seed * 1103515245 + 12345) % 2147483648;
-            core.pressKey(keys[(seed >> 16) % keys.length]);
+            const key = keys[(seed >> 16) % keys.length];
+            core.pressKey({code: `Key${key.toUpperCase()}`, key});
         }
-        const {bytes} = core.exportPage({song: "髙橋の歌", character: "ｷｬﾗ", part: "①②"});
+        const {bytes} = core.exportPage("", {song: "髙橋の歌", character: "ｷｬﾗ", part: "①②"});
         return {bytes: [...bytes], measures: core.maxMeasure()};
     }, measures);
     await page.close();

@@ -36,23 +36,23 @@ describe("the core's binding", () => {
             };
             const gone = new DOMException("The file is gone.", "NotFoundError");
             return {
-                names: [core.changed, core.fileCommands, core.filters, core.layout].map((values) => Object.keys(values).sort()),
+                names: [core.fileCommands, core.filters, core.layout].map((values) => Object.keys(values).sort()),
                 misspeltCommand: failure(() => core.fileCommands.sav),
-                misspeltChange: failure(() => core.changed.pages),
+                misspeltLayout: failure(() => core.layout.rowTop),
                 misspeltFilter: failure(() => core.filters.textFiles),
                 notACommand: failure(() => core.fileFailure(7, "a.txt", gone)),
                 aCommandByItsName: failure(() => core.fileFailure("save", "a.txt", gone)),
                 save: core.fileFailure(core.fileCommands.save, "a.txt", gone).message,
                 rowTops: [...core.layout.rowTops],
+                pickerTypes: [core.filters.textFile, core.filters.htmlFile],
             };
         });
-        assert.deepEqual(answers.names.slice(0, 3), [
-            ["maxMeasure", "nowMeasure", "page"],
+        assert.deepEqual(answers.names.slice(0, 2), [
             ["export", "open", "save"],
             ["htmlFile", "textFile"],
         ]);
         assert.match(answers.misspeltCommand, /no file command named "sav"/);
-        assert.match(answers.misspeltChange, /no change named "pages"/);
+        assert.match(answers.misspeltLayout, /no layout value named "rowTop"/);
         assert.match(answers.misspeltFilter, /no filter list named "textFiles"/);
         assert.match(answers.notACommand, /refused the call/);
         assert.match(answers.aCommandByItsName, /not a file command: save/);
@@ -62,6 +62,10 @@ describe("the core's binding", () => {
             Array.from({length: kPageRows}, (_, row) => rowTop(row)),
             "the desktop window's rows",
         );
+        assert.deepEqual(answers.pickerTypes, [
+            [{description: "テキストファイル(*.txt)", extensions: [".txt"]}],
+            [{description: "HTMLファイル(*.html;*.html)", extensions: [".html", ".htm"]}],
+        ]);
         assert.deepEqual(editor.errors, []);
         await editor.close();
     });
