@@ -284,7 +284,7 @@ EMSCRIPTEN_KEEPALIVE int quorl_open_too_large(const char* name, int nameSize, do
 // warning to show after them; or the chart stays, and the part says why.
 EMSCRIPTEN_KEEPALIVE int quorl_open(const char* name, int nameSize, const char* bytes, int size)
 {
-    const Result<TextsRead> read = readChartText(text(bytes, size), editor().chart);
+    const Result<TextsRead, ChartTextError> read = readChartText(text(bytes, size), editor().chart);
     if (!read)
         return failure(messages::FileCommand::Open, text(name, nameSize), read.error());
     const ChartTexts& texts = read.value().texts;
@@ -300,7 +300,8 @@ EMSCRIPTEN_KEEPALIVE int quorl_open(const char* name, int nameSize, const char* 
 EMSCRIPTEN_KEEPALIVE int quorl_save(const char* name, int nameSize, const char* song, int songSize, const char* character,
                                     int characterSize, const char* part, int partSize)
 {
-    Result<std::string> file = formatChartText(editor().chart, chartTexts(song, songSize, character, characterSize, part, partSize));
+    Result<std::string, ChartTextError> file =
+        formatChartText(editor().chart, chartTexts(song, songSize, character, characterSize, part, partSize));
     if (!file)
         return failure(messages::FileCommand::Save, text(name, nameSize), file.error());
     return answer(kDone, {std::move(file).value()});
