@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 namespace fileio {
 
-std::optional<Error> badFileName(const fs::path& path)
+std::optional<FileError> badFileName(const fs::path& path)
 {
     if (path.empty())
         return errors::FileNameEmpty{};
@@ -26,14 +26,14 @@ fs::path folderOf(const fs::path& path)
     return folder.empty() ? fs::path(".") : folder;
 }
 
-Error tooLarge(bool stream, std::uint64_t size, std::uint64_t limit)
+FileError tooLarge(bool stream, std::uint64_t size, std::uint64_t limit)
 {
     if (stream)
         return errors::InputTooLarge{limit};
     return errors::FileTooLarge{size, limit};
 }
 
-std::optional<Error> appendWithin(std::string& content, std::string_view chunk, std::uint64_t limit, bool stream)
+std::optional<FileError> appendWithin(std::string& content, std::string_view chunk, std::uint64_t limit, bool stream)
 {
     content.append(chunk);
     if (content.size() > limit)
@@ -89,12 +89,12 @@ std::string utf8Name(const std::filesystem::path& path)
     return std::string(name.begin(), name.end());
 }
 
-Result<std::string> readWholeStream(std::istream& in, std::uint64_t sizeLimit)
+Result<std::string, FileError> readWholeStream(std::istream& in, std::uint64_t sizeLimit)
 {
     std::string content;
     char buffer[64 * 1024];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        if (std::optional<Error> full = fileio::appendWithin(content, {buffer, static_cast<std::size_t>(in.gcount())}, sizeLimit, true))
+        if (std::optional<FileError> full = fileio::appendWithin(content, {buffer, static_cast<std::size_t>(in.gcount())}, sizeLimit, true))
             return *full;
     }
     if (in.bad())

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/FileErrors.h"
 #include "base/Result.h"
 
 // Whole-file reads and writes. Errors carry the system's reason but not the path: the
@@ -28,11 +29,11 @@ enum class Readable {
 
 // The whole content of the file at `path`. A file larger than `sizeLimit` is refused, and
 // so is a stream that gives more.
-[[nodiscard]] Result<std::string> readWholeFile(const std::filesystem::path& path, Readable readable = Readable::OrdinaryFiles,
-                                                std::uint64_t sizeLimit = kLargestFileRead);
+[[nodiscard]] Result<std::string, FileError> readWholeFile(const std::filesystem::path& path, Readable readable = Readable::OrdinaryFiles,
+                                                           std::uint64_t sizeLimit = kLargestFileRead);
 
 // Everything `in` gives up to its end, refused once it gives more than `sizeLimit` bytes.
-[[nodiscard]] Result<std::string> readWholeStream(std::istream& in, std::uint64_t sizeLimit = kLargestFileRead);
+[[nodiscard]] Result<std::string, FileError> readWholeStream(std::istream& in, std::uint64_t sizeLimit = kLargestFileRead);
 
 // When the folder that gave a replaced file its new name is flushed to disk.
 enum class FolderFlush {
@@ -43,7 +44,7 @@ enum class FolderFlush {
 // A finished write. The file holds the new bytes; a warning says what could not be made
 // sure of afterwards (the folder could not be flushed to disk).
 struct Written {
-    std::optional<Error> warning;
+    std::optional<FileError> warning;
     // With FolderFlush::ByTheCaller, the folder that took a new name and still needs flushing.
     std::optional<std::filesystem::path> unflushedFolder;
 };
@@ -75,13 +76,13 @@ struct Written {
 //   a move, or both files are kept and named (ReplaceUnfinished). Another program's hold on
 //   a file is waited out for two seconds. The read-only attribute refuses a file. Paths too
 //   long for the plain form take the \\?\ form. Links are known by their reparse tag.
-[[nodiscard]] Result<Written> writeWholeFile(const std::filesystem::path& path, std::string_view bytes,
-                                             FolderFlush folderFlush = FolderFlush::AfterTheFile);
+[[nodiscard]] Result<Written, FileError> writeWholeFile(const std::filesystem::path& path, std::string_view bytes,
+                                                        FolderFlush folderFlush = FolderFlush::AfterTheFile);
 
 // Flushes `folder` to disk, so that the names given in it survive a power cut. Gives the
 // warning a write would give (FolderNotFlushed) when it cannot. Windows has no call that
 // flushes a folder's names: there it does nothing.
-[[nodiscard]] std::optional<Error> flushFolder(const std::filesystem::path& folder);
+[[nodiscard]] std::optional<FileError> flushFolder(const std::filesystem::path& folder);
 
 // The path of a file name written in UTF-8, as the commands take them from the command line.
 std::filesystem::path pathFromUtf8(std::string_view name);

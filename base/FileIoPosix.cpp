@@ -43,7 +43,7 @@ SystemError systemError(int error)
 
 // An error of `Kind` with the system's reason for `error`.
 template <class Kind>
-Error failure(int error)
+FileError failure(int error)
 {
     return Kind{systemError(error)};
 }
@@ -61,7 +61,7 @@ FileKind fileKindOf(mode_t mode)
     return FileKind::Other;
 }
 
-Error notAnOrdinaryFile(mode_t mode)
+FileError notAnOrdinaryFile(mode_t mode)
 {
     return errors::NotAnOrdinaryFile{fileKindOf(mode)};
 }
@@ -97,7 +97,7 @@ private:
 };
 
 // Reads until the end, or until more than `sizeLimit` bytes came.
-Result<std::string> readUntilEnd(int fd, std::uint64_t sizeLimit, std::string content, bool stream)
+Result<std::string, FileError> readUntilEnd(int fd, std::uint64_t sizeLimit, std::string content, bool stream)
 {
     char buffer[64 * 1024];
     for (;;) {
@@ -109,12 +109,12 @@ Result<std::string> readUntilEnd(int fd, std::uint64_t sizeLimit, std::string co
         }
         if (got == 0)
             return content;
-        if (std::optional<Error> full = fileio::appendWithin(content, {buffer, static_cast<std::size_t>(got)}, sizeLimit, stream))
+        if (std::optional<FileError> full = fileio::appendWithin(content, {buffer, static_cast<std::size_t>(got)}, sizeLimit, stream))
             return *full;
     }
 }
 
-Status writeAll(int fd, std::string_view bytes)
+Status<FileError> writeAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -130,7 +130,7 @@ Status writeAll(int fd, std::string_view bytes)
 
 // The path that the symbolic links from `path` finally lead to, whether or not anything
 // exists there. Each link's target counts from the link's own folder.
-Result<fs::path> finalTarget(fs::path path)
+Result<fs::path, FileError> finalTarget(fs::path path)
 {
     constexpr int kMostLinks = 40;  // as the kernel allows in one path
     for (int hops = 0; hops < kMostLinks; ++hops) {
@@ -154,7 +154,7 @@ Result<fs::path> finalTarget(fs::path path)
 }
 
 // Writes into a character device or a named pipe where it stands, as `>` in a shell does.
-Result<Written> writeIntoStream(const fs::path& path, std::string_view bytes)
+Result<Written, FileError> writeIntoStream(const fs::path& path, std::string_view bytes)
 {
     FileDescriptor stream(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
     if (stream.get() < 0)
@@ -164,7 +164,7 @@ Result<Written> writeIntoStream(const fs::path& path, std::string_view bytes)
         return failure<errors::CannotOpen>(errno);
     if (!isStream(info.st_mode))  // it changed since it was looked at
         return notAnOrdinaryFile(info.st_mode);
-    if (Status written = writeAll(stream.get(), bytes); !written)
+    if (Status<FileError> written = writeAll(stream.get(), bytes); !written)
         return written.error();
     if (stream.close() != 0)
         return failure<errors::CannotWrite>(errno);
@@ -193,13 +193,13 @@ std::variant<TemporaryFile, int> createTemporaryFile(const fs::path& target, mod
 }
 
 // Rewrites an existing file where it stands: for folders that allow no new files beside it.
-Result<Written> writeInPlace(const fs::path& target, std::string_view bytes, const Error& creationError)
+Result<Written, FileError> writeInPlace(const fs::path& target, std::string_view bytes, const FileError& creationError)
 {
     FileDescriptor file(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0)
         return creationError;
     const auto incomplete = [](int error) { return failure<errors::RewriteInPlaceFailed>(error); };
-    if (Status written = writeAll(file.get(), bytes); !written)
+    if (Status<FileError> written = writeAll(file.get(), bytes); !written)
         return incomplete(systemErrorOf(written.error())->code);
     if (::ftruncate(file.get(), static_cast<off_t>(bytes.size())) != 0)
         return incomplete(errno);
@@ -215,7 +215,8 @@ bool folderRefusesNewFiles(int error)
 
 // Puts `bytes` in place of the ordinary file `target` (or creates it, when `existing` is
 // none), all or nothing.
-Result<Written> replaceFile(const fs::path& target, std::string_view bytes, const std::optional<mode_t>& existing, FolderFlush folderFlush)
+Result<Written, FileError> replaceFile(const fs::path& target, std::string_view bytes, const std::optional<mode_t>& existing,
+                                       FolderFlush folderFlush)
 {
     const fs::path folder = fileio::folderOf(target);
 
@@ -223,20 +224,20 @@ Result<Written> replaceFile(const fs::path& target, std::string_view bytes, cons
     // set before any byte is written.
     std::variant<TemporaryFile, int> created = createTemporaryFile(target, existing ? *existing & 0777 : 0666);
     if (const int* error = std::get_if<int>(&created)) {
-        const Error cannotCreate = errors::CannotCreate{folder, systemError(*error)};
+        const FileError cannotCreate = errors::CannotCreate{folder, systemError(*error)};
         if (existing && folderRefusesNewFiles(*error))
             return writeInPlace(target, bytes, cannotCreate);
         return cannotCreate;
     }
     TemporaryFile& temporary = std::get<TemporaryFile>(created);
 
-    auto fail = [&](Error error) -> Result<Written> {
+    auto fail = [&](FileError error) -> Result<Written, FileError> {
         ::unlink(temporary.name.c_str());
         return error;
     };
     if (existing && ::fchmod(temporary.file.get(), *existing & 07777) != 0)
         return fail(failure<errors::CannotSetPermissions>(errno));
-    if (Status written = writeAll(temporary.file.get(), bytes); !written)
+    if (Status<FileError> written = writeAll(temporary.file.get(), bytes); !written)
         return fail(written.error());
     if (::fsync(temporary.file.get()) != 0 || temporary.file.close() != 0)
         return fail(failure<errors::CannotWriteToDisk>(errno));
@@ -249,9 +250,9 @@ Result<Written> replaceFile(const fs::path& target, std::string_view bytes, cons
 
 }  // namespace
 
-Result<std::string> readWholeFile(const fs::path& path, Readable readable, std::uint64_t sizeLimit)
+Result<std::string, FileError> readWholeFile(const fs::path& path, Readable readable, std::uint64_t sizeLimit)
 {
-    if (std::optional<Error> bad = fileio::badFileName(path))
+    if (std::optional<FileError> bad = fileio::badFileName(path))
         return *bad;
     // Looked at before it is opened: opening a named pipe for reading waits for a writer.
     struct stat info {};
@@ -280,9 +281,9 @@ Result<std::string> readWholeFile(const fs::path& path, Readable readable, std::
     return readUntilEnd(file.get(), sizeLimit, std::move(content), stream);
 }
 
-Result<Written> writeWholeFile(const fs::path& path, std::string_view bytes, FolderFlush folderFlush)
+Result<Written, FileError> writeWholeFile(const fs::path& path, std::string_view bytes, FolderFlush folderFlush)
 {
-    if (std::optional<Error> bad = fileio::badFileName(path))
+    if (std::optional<FileError> bad = fileio::badFileName(path))
         return *bad;
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
@@ -290,7 +291,7 @@ Result<Written> writeWholeFile(const fs::path& path, std::string_view bytes, Fol
             return failure<errors::CannotOpen>(errno);
         // Nothing there yet, or a link that leads nowhere yet: the file is made where the
         // links end, and they stay links.
-        Result<fs::path> target = finalTarget(path);
+        Result<fs::path, FileError> target = finalTarget(path);
         if (!target)
             return target.error();
         return replaceFile(target.value(), bytes, std::nullopt, folderFlush);
@@ -300,7 +301,7 @@ Result<Written> writeWholeFile(const fs::path& path, std::string_view bytes, Fol
     if (!S_ISREG(info.st_mode))
         return notAnOrdinaryFile(info.st_mode);
 
-    Result<fs::path> target = finalTarget(path);
+    Result<fs::path, FileError> target = finalTarget(path);
     if (!target)
         return target.error();
     // The effective permission, as the system grants it: root may write a read-only file,
@@ -316,7 +317,7 @@ Result<Written> writeWholeFile(const fs::path& path, std::string_view bytes, Fol
 
 // After a rename, the folder holds the new name only in memory until it is flushed. File
 // systems that cannot flush a folder say so with EINVAL; there is nothing more to do there.
-std::optional<Error> flushFolder(const fs::path& folder)
+std::optional<FileError> flushFolder(const fs::path& folder)
 {
     FileDescriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (handle.get() < 0)

@@ -8,22 +8,22 @@
 #include <string>
 #include <string_view>
 
-#include "base/Error.h"
+#include "base/FileErrors.h"
 
 namespace quorl::fileio {
 
 // The checks every path gets before the system sees it.
-std::optional<Error> badFileName(const std::filesystem::path& path);
+std::optional<FileError> badFileName(const std::filesystem::path& path);
 
 // The folder a file at `path` lies in, "." for a bare name.
 std::filesystem::path folderOf(const std::filesystem::path& path);
 
 // What a read that has taken `size` bytes says when that is more than `limit`: a file is too
 // large, a stream gives too much.
-Error tooLarge(bool stream, std::uint64_t size, std::uint64_t limit);
+FileError tooLarge(bool stream, std::uint64_t size, std::uint64_t limit);
 
 // Appends `chunk` to `content`; an error once the content is larger than `limit`.
-std::optional<Error> appendWithin(std::string& content, std::string_view chunk, std::uint64_t limit, bool stream);
+std::optional<FileError> appendWithin(std::string& content, std::string_view chunk, std::uint64_t limit, bool stream);
 
 // How an attempt to make a temporary file under a name went.
 enum class Attempt { Made, NameTaken, Failed };

@@ -70,7 +70,7 @@ SystemError systemError(DWORD error)
 
 // An error of `Kind` with the system's reason for `error`.
 template <class Kind>
-Error failure(DWORD error = ::GetLastError())
+FileError failure(DWORD error = ::GetLastError())
 {
     return Kind{systemError(error)};
 }
@@ -200,7 +200,7 @@ struct Looked {
 
 // Looks at `path`, opening it with `access` where its type must be asked: a device such as
 // CON opens only for reading or for writing.
-Result<Looked> lookAt(const fs::path& path, DWORD access)
+Result<Looked, FileError> lookAt(const fs::path& path, DWORD access)
 {
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
     const DWORD attributesError = ::GetLastError();
@@ -291,7 +291,7 @@ std::optional<fs::path> linkContent(HANDLE link)
 // the final path of an existing file, or the path a link names that leads nowhere yet (each
 // link's relative target counting from the link's own folder). Links are known by their
 // reparse tag, as the system knows them.
-Result<fs::path> finalTarget(fs::path path)
+Result<fs::path, FileError> finalTarget(fs::path path)
 {
     constexpr int kMostLinks = 63;  // as the system follows in one path
     for (int hops = 0; hops < kMostLinks; ++hops) {
@@ -319,7 +319,7 @@ Result<fs::path> finalTarget(fs::path path)
     return failure<errors::CannotOpen>(ERROR_CANT_RESOLVE_FILENAME);
 }
 
-Result<std::string> readUntilEnd(HANDLE file, std::uint64_t sizeLimit, std::string content, bool stream)
+Result<std::string, FileError> readUntilEnd(HANDLE file, std::uint64_t sizeLimit, std::string content, bool stream)
 {
     char buffer[64 * 1024];
     for (;;) {
@@ -332,12 +332,12 @@ Result<std::string> readUntilEnd(HANDLE file, std::uint64_t sizeLimit, std::stri
         }
         if (got == 0)
             return content;
-        if (std::optional<Error> full = fileio::appendWithin(content, {buffer, got}, sizeLimit, stream))
+        if (std::optional<FileError> full = fileio::appendWithin(content, {buffer, got}, sizeLimit, stream))
             return *full;
     }
 }
 
-Status writeAll(HANDLE file, std::string_view bytes)
+Status<FileError> writeAll(HANDLE file, std::string_view bytes)
 {
     while (!bytes.empty()) {
         DWORD wrote = 0;
@@ -349,24 +349,24 @@ Status writeAll(HANDLE file, std::string_view bytes)
     return Done{};
 }
 
-Result<Written> writeIntoStream(const fs::path& path, std::string_view bytes)
+Result<Written, FileError> writeIntoStream(const fs::path& path, std::string_view bytes)
 {
     Handle stream(::CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
     if (!stream.valid())
         return failure<errors::CannotOpen>();
-    if (Status written = writeAll(stream.get(), bytes); !written)
+    if (Status<FileError> written = writeAll(stream.get(), bytes); !written)
         return written.error();
     return Written{};
 }
 
 // Rewrites an existing file where it stands: for folders that allow no new files beside it.
-Result<Written> writeInPlace(const fs::path& target, std::string_view bytes, const Error& creationError)
+Result<Written, FileError> writeInPlace(const fs::path& target, std::string_view bytes, const FileError& creationError)
 {
     Handle file(::CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
     if (!file.valid())
         return creationError;
     const auto incomplete = [](DWORD error) { return failure<errors::RewriteInPlaceFailed>(error); };
-    if (Status written = writeAll(file.get(), bytes); !written)
+    if (Status<FileError> written = writeAll(file.get(), bytes); !written)
         return incomplete(static_cast<DWORD>(systemErrorOf(written.error())->code));
     if (!::SetEndOfFile(file.get()) || !::FlushFileBuffers(file.get()) || !file.close())
         return incomplete(::GetLastError());
@@ -400,7 +400,7 @@ enum class Way { Replace, InPlace };
 // Waits until no other program holds `target` in a way that keeps it from being replaced (open
 // without sharing its deletion), or until patience runs out: then it is in use. A file the user
 // may write but not delete is rewritten in place, as on other systems where the folder refuses.
-Result<Way> waitUntilReplaceable(const WindowsFileCalls& calls, const fs::path& target, Patience& patience)
+Result<Way, FileError> waitUntilReplaceable(const WindowsFileCalls& calls, const fs::path& target, Patience& patience)
 {
     for (;;) {
         const DWORD error = calls.deleteAccess(target.c_str());
@@ -426,10 +426,10 @@ public:
 
     // Puts `bytes` in place of the ordinary file `target` (or makes it, when it does not
     // exist), all or nothing.
-    Result<Written> write(std::string_view bytes, bool existing, DWORD attributes)
+    Result<Written, FileError> write(std::string_view bytes, bool existing, DWORD attributes)
     {
         if (existing) {
-            const Result<Way> way = waitUntilReplaceable(calls_, target_, patience_);
+            const Result<Way, FileError> way = waitUntilReplaceable(calls_, target_, patience_);
             if (!way)
                 return way.error();
             if (way.value() == Way::InPlace)
@@ -445,7 +445,7 @@ public:
                                                         : fileio::Attempt::Failed;
         });
         if (!created) {
-            const Error cannotCreate = errors::CannotCreate{plainForm(folder_), systemError(creationError)};
+            const FileError cannotCreate = errors::CannotCreate{plainForm(folder_), systemError(creationError)};
             if (existing && creationError == ERROR_ACCESS_DENIED)
                 return writeInPlace(target_, bytes, cannotCreate);
             return cannotCreate;
@@ -454,7 +454,7 @@ public:
 
         // The new bytes are on disk before any name changes, so that a power cut after the
         // replace cannot leave an empty file under the chart's name.
-        if (Status written = writeAll(file.get(), bytes); !written)
+        if (Status<FileError> written = writeAll(file.get(), bytes); !written)
             return failAndRemoveTemporary(written.error());
         if (!::FlushFileBuffers(file.get()) || !file.close())
             return failAndRemoveTemporary(failure<errors::CannotWriteToDisk>());
@@ -470,7 +470,7 @@ private:
     // The old file goes to a backup name while the new one takes its name; the backup goes
     // once the new file is in place. Whatever fails, the file at the target's name, the new
     // file and the old one are accounted for.
-    Result<Written> replace(DWORD attributes)
+    Result<Written, FileError> replace(DWORD attributes)
     {
         const fs::path backup = fileio::temporaryName(target_, fileio::Holding::OldFile);
         const DWORD error = retried(
@@ -521,7 +521,7 @@ private:
         return false;
     }
 
-    Error failAndRemoveTemporary(Error error)
+    FileError failAndRemoveTemporary(FileError error)
     {
         removeQuietly(temporary_);
         return error;
@@ -584,19 +584,19 @@ fs::path systemPath(const fs::path& path)
     return fs::path(LR"(\\?\)" + full);
 }
 
-Result<Written> writeWholeFile(const fs::path& given, std::string_view bytes, const WindowsFileCalls& calls)
+Result<Written, FileError> writeWholeFile(const fs::path& given, std::string_view bytes, const WindowsFileCalls& calls)
 {
-    if (std::optional<Error> bad = badFileName(given))
+    if (std::optional<FileError> bad = badFileName(given))
         return *bad;
     if (const std::optional<std::string> device = reservedDeviceName(given))
         return errors::ReservedDeviceName{*device};
     const fs::path path = systemPath(given);
     // A symbolic link is written through: the bytes go to the file it leads to, which is made
     // when there is none yet, and the link stays a link.
-    const Result<fs::path> target = finalTarget(path);
+    const Result<fs::path, FileError> target = finalTarget(path);
     if (!target)
         return target.error();
-    const Result<Looked> looked = lookAt(target.value(), GENERIC_WRITE);
+    const Result<Looked, FileError> looked = lookAt(target.value(), GENERIC_WRITE);
     if (!looked)
         return looked.error();
     switch (looked.value().target) {
@@ -613,14 +613,14 @@ Result<Written> writeWholeFile(const fs::path& given, std::string_view bytes, co
 
 }  // namespace fileio
 
-Result<std::string> readWholeFile(const fs::path& given, Readable readable, std::uint64_t sizeLimit)
+Result<std::string, FileError> readWholeFile(const fs::path& given, Readable readable, std::uint64_t sizeLimit)
 {
-    if (std::optional<Error> bad = fileio::badFileName(given))
+    if (std::optional<FileError> bad = fileio::badFileName(given))
         return *bad;
     if (const std::optional<std::string> device = reservedDeviceName(given))
         return errors::ReservedDeviceName{*device};
     const fs::path path = fileio::systemPath(given);
-    const Result<Looked> looked = lookAt(path, GENERIC_READ);
+    const Result<Looked, FileError> looked = lookAt(path, GENERIC_READ);
     if (!looked)
         return looked.error();
     switch (looked.value().target) {
@@ -651,12 +651,12 @@ Result<std::string> readWholeFile(const fs::path& given, Readable readable, std:
     return readUntilEnd(file.get(), sizeLimit, std::move(content), stream);
 }
 
-Result<Written> writeWholeFile(const fs::path& path, std::string_view bytes, FolderFlush)
+Result<Written, FileError> writeWholeFile(const fs::path& path, std::string_view bytes, FolderFlush)
 {
     return fileio::writeWholeFile(path, bytes, fileio::systemFileCalls());
 }
 
-std::optional<Error> flushFolder(const fs::path&)
+std::optional<FileError> flushFolder(const fs::path&)
 {
     return std::nullopt;
 }
@@ -741,7 +741,7 @@ FolderState folderState(const fs::path& path)
 
 bool isOrdinaryFile(const fs::path& path)
 {
-    const Result<Looked> looked = lookAt(fileio::systemPath(path), GENERIC_READ);
+    const Result<Looked, FileError> looked = lookAt(fileio::systemPath(path), GENERIC_READ);
     return looked && looked.value().target == Target::OrdinaryFile;
 }
 

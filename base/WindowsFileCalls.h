@@ -34,7 +34,8 @@ struct WindowsFileCalls {
 const WindowsFileCalls& systemFileCalls();
 
 // writeWholeFile, through `calls`.
-[[nodiscard]] Result<Written> writeWholeFile(const std::filesystem::path& path, std::string_view bytes, const WindowsFileCalls& calls);
+[[nodiscard]] Result<Written, FileError> writeWholeFile(const std::filesystem::path& path, std::string_view bytes,
+                                                        const WindowsFileCalls& calls);
 
 // What tells an open file from every other: its volume and its 128-bit file id (ReFS gives
 // 64-bit indexes that are not unique), or the 64-bit index where the file system has no

@@ -37,7 +37,7 @@ void ReadFullPage(benchmark::State& state)
 {
     const std::string page = renderHtmlPage(fullChart(), {"曲名 <Song> ♪", "髙橋 ｷｬﾗ", "パート 🎵"});
     for (auto _ : state) {
-        const Result<ChartRead> read = parseHtmlPage(page);
+        const Result<ChartRead, PageError> read = parseHtmlPage(page);
         if (!read)
             state.SkipWithError("the page could not be read back");
         benchmark::DoNotOptimize(read);

@@ -13,9 +13,9 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr int kHeaderLines = 4;
 
-Result<std::int16_t> parseCount(std::string_view bytes, std::size_t lineIndex)
+Result<std::int16_t, ChartTextError> parseCount(std::string_view bytes, std::size_t lineIndex)
 {
-    Result<std::string> text = decodeLine(bytes, lineIndex);
+    Result<std::string, TextLineError> text = decodeLine(bytes, lineIndex);
     if (!text)
         return text.error();
     const std::string_view line = text.value();
@@ -26,9 +26,9 @@ Result<std::int16_t> parseCount(std::string_view bytes, std::size_t lineIndex)
     long long value = 0;
     const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (!wellFormed || ec == std::errc::invalid_argument || end != number.data() + number.size())
-        return Error{errors::CountNotANumber{std::string(line)}, lineAt(lineIndex)};
+        return ChartTextError{errors::CountNotANumber{std::string(line)}, lineAt(lineIndex)};
     if (ec == std::errc::result_out_of_range || value < kLowestMeasureCount || value > kHighestMeasureCount)
-        return Error{errors::CountOutOfRange{std::string(number), kLowestMeasureCount, kHighestMeasureCount}, lineAt(lineIndex)};
+        return ChartTextError{errors::CountOutOfRange{std::string(number), kLowestMeasureCount, kHighestMeasureCount}, lineAt(lineIndex)};
     return static_cast<std::int16_t>(value);
 }
 
@@ -38,7 +38,7 @@ bool isDigit(char c)
 }
 
 // Why the decoded measure line at `lineIndex` is refused (it is not 16 digits and then text).
-Error measureLineError(std::string_view line, std::string_view decoded, std::size_t lineIndex)
+ChartTextError measureLineError(std::string_view line, std::string_view decoded, std::size_t lineIndex)
 {
     for (std::size_t step = 0; step < kStepsPerMeasure; ++step) {
         if (step >= decoded.size())
@@ -53,7 +53,7 @@ Error measureLineError(std::string_view line, std::string_view decoded, std::siz
 }
 
 // The steps of a measure line: 16 digits, then anything that is valid text.
-Result<MeasureSteps> parseMeasure(std::string_view line, std::size_t lineIndex)
+Result<MeasureSteps, ChartTextError> parseMeasure(std::string_view line, std::size_t lineIndex)
 {
     MeasureSteps steps{};
     const bool sixteenDigits = line.size() >= steps.size() && std::all_of(line.begin(), line.begin() + kStepsPerMeasure, isDigit);
@@ -70,7 +70,7 @@ Result<MeasureSteps> parseMeasure(std::string_view line, std::size_t lineIndex)
     return steps;
 }
 
-Result<std::string> encodeField(TextField field, const std::string& text)
+Result<std::string, ChartTextError> encodeField(TextField field, const std::string& text)
 {
     if (text.find_first_of("\r\n") != std::string::npos)
         return errors::TextHoldsLineEnd{field};
@@ -89,34 +89,34 @@ std::string countLine(std::int16_t maxMeasure)
 
 }  // namespace
 
-Result<ChartRead> parseChartText(std::string_view bytes)
+Result<ChartRead, ChartTextError> parseChartText(std::string_view bytes)
 {
     const std::vector<std::string_view> lines = splitLines(bytes);
     if (lines.size() < kHeaderLines)
         return errors::TooFewLines{static_cast<int>(lines.size())};
     const std::size_t measureLines = lines.size() - kHeaderLines;
     if (measureLines > static_cast<std::size_t>(kMaxMeasureLines))
-        return Error{errors::TooManyMeasureLines{static_cast<int>(measureLines), kMaxMeasureLines},
-                     lineAt(kHeaderLines + kMaxMeasureLines)};
+        return ChartTextError{errors::TooManyMeasureLines{static_cast<int>(measureLines), kMaxMeasureLines},
+                              lineAt(kHeaderLines + kMaxMeasureLines)};
 
     ChartRead read;
     ChartFileContent& content = read.content;
     std::string* const texts[] = {&content.texts.song, &content.texts.character, &content.texts.part};
     for (std::size_t i = 0; i < 3; ++i) {
-        Result<std::string> text = decodeLine(lines[i], i);
+        Result<std::string, TextLineError> text = decodeLine(lines[i], i);
         if (!text)
             return text.error();
         *texts[i] = std::move(text).value();
         read.textsLookLikeUtf8 = read.textsLookLikeUtf8 || looksLikeUtf8(lines[i]);
     }
-    Result<std::int16_t> count = parseCount(lines[3], 3);
+    Result<std::int16_t, ChartTextError> count = parseCount(lines[3], 3);
     if (!count)
         return count.error();
     content.maxMeasure = count.value();
 
     content.measures.reserve(measureLines);
     for (std::size_t i = kHeaderLines; i < lines.size(); ++i) {
-        Result<MeasureSteps> measure = parseMeasure(lines[i], i);
+        Result<MeasureSteps, ChartTextError> measure = parseMeasure(lines[i], i);
         if (!measure)
             return measure.error();
         content.measures.push_back(measure.value());
@@ -124,13 +124,13 @@ Result<ChartRead> parseChartText(std::string_view bytes)
     return read;
 }
 
-Result<std::string> formatChartText(const Chart& chart, const ChartTexts& texts)
+Result<std::string, ChartTextError> formatChartText(const Chart& chart, const ChartTexts& texts)
 {
     const std::pair<TextField, const std::string*> fields[] = {
         {TextField::Song, &texts.song}, {TextField::Character, &texts.character}, {TextField::Part, &texts.part}};
     std::string out;
     for (const auto& [field, text] : fields) {
-        Result<std::string> bytes = encodeField(field, *text);
+        Result<std::string, ChartTextError> bytes = encodeField(field, *text);
         if (!bytes)
             return bytes.error();
         out += bytes.value();
@@ -166,9 +166,9 @@ void loadChart(Chart& chart, const ChartFileContent& content)
     chart.NowMeasure = 0;
 }
 
-Result<TextsRead> readChartText(std::string_view bytes, Chart& chart)
+Result<TextsRead, ChartTextError> readChartText(std::string_view bytes, Chart& chart)
 {
-    Result<ChartRead> read = parseChartText(bytes);
+    Result<ChartRead, ChartTextError> read = parseChartText(bytes);
     if (!read)
         return read.error();
     ChartRead& taken = read.value();

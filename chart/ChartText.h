@@ -7,6 +7,7 @@
 
 #include "Chart.h"
 #include "base/Result.h"
+#include "chart/ChartFileErrors.h"
 
 // The chart text file, on memory: lines 1 to 3 the song, character and part; line 4 the
 // measure count between blanks; then one line of 16 digits per measure. CP932, CR LF.
@@ -45,13 +46,13 @@ inline constexpr int kHighestMeasureCount = 32766;
 
 // Checks and decodes the bytes of a chart text file. Lines may end in CR LF, LF or CR, and
 // empty lines at the very end are ignored. An error names the line and what is wrong.
-[[nodiscard]] Result<ChartRead> parseChartText(std::string_view bytes);
+[[nodiscard]] Result<ChartRead, ChartTextError> parseChartText(std::string_view bytes);
 
 // The bytes of the chart text file for `chart` and `texts`: the count line carries
 // MaxMeasure as it is, and measures 0 to min(MaxMeasure, 301) - 1 follow. Fails, naming
 // the field and the character, when a text holds a line end or a character that CP932
 // cannot hold.
-[[nodiscard]] Result<std::string> formatChartText(const Chart& chart, const ChartTexts& texts);
+[[nodiscard]] Result<std::string, ChartTextError> formatChartText(const Chart& chart, const ChartTexts& texts);
 
 // Puts a read chart in place: clears the grid, sets MaxMeasure, fills the measures the file
 // holds and moves the page to measure 0. CursorRow keeps its value.
@@ -60,6 +61,6 @@ void loadChart(Chart& chart, const ChartFileContent& content);
 // Reads the bytes of a chart text file into `chart` and gives back its texts, with the hint
 // about their bytes. The bytes are checked first: when they are refused, `chart` is left as
 // it was.
-[[nodiscard]] Result<TextsRead> readChartText(std::string_view bytes, Chart& chart);
+[[nodiscard]] Result<TextsRead, ChartTextError> readChartText(std::string_view bytes, Chart& chart);
 
 }  // namespace quorl

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Error.h"
 #include "chart/Chart.h"
+#include "chart/MeasureStep.h"
 
 namespace quorl {
 

@@ -40,12 +40,12 @@ Place lineAt(std::size_t lineIndex)
     return {.line = static_cast<int>(lineIndex + 1)};
 }
 
-Error notShiftJisError(std::string_view line, std::size_t lineIndex)
+TextLineError notShiftJisError(std::string_view line, std::size_t lineIndex)
 {
     return {errors::NotShiftJis{looksLikeUtf8(line)}, lineAt(lineIndex)};
 }
 
-Result<std::string> decodeLine(std::string_view line, std::size_t lineIndex)
+Result<std::string, TextLineError> decodeLine(std::string_view line, std::size_t lineIndex)
 {
     std::optional<std::string> text = cp932::decode(line);
     if (!text)

@@ -108,11 +108,11 @@ public:
         const bool fromStandardInput = input == kStandardStream;
         const std::string inputName = fromStandardInput ? text_.standardInput() : input;
         const fs::path inputPath = pathFromUtf8(input);
-        const Result<std::string> bytes =
+        const Result<std::string, FileError> bytes =
             fromStandardInput ? readWholeStream(streams_.in) : readWholeFile(inputPath, Readable::FilesAndStreams);
         if (!bytes)
             return fail(inputName, bytes.error());
-        const Result<Converted> converted = command_.convert(bytes.value());
+        const Result<Converted, Error> converted = command_.convert(bytes.value());
         if (!converted)
             return fail(inputName, converted.error());
         if (converted.value().textsLookLikeUtf8)
@@ -125,11 +125,11 @@ public:
         if (!fromStandardInput && sameFile(inputPath, outputPath))
             return fail(outputName, errors::OutputIsInput{input});
         if (isOrdinaryFile(outputPath)) {
-            const Result<std::string> existing = readWholeFile(outputPath);
+            const Result<std::string, FileError> existing = readWholeFile(outputPath);
             if (existing && command_.readsAsInput(existing.value()))
                 return fail(outputName, command_.outputRefusal);
         }
-        const Result<Written> written = writeWholeFile(outputPath, converted.value().bytes, folderFlush);
+        const Result<Written, FileError> written = writeWholeFile(outputPath, converted.value().bytes, folderFlush);
         if (!written)
             return fail(outputName, written.error());
         if (written.value().warning)
@@ -144,7 +144,7 @@ public:
     void flushFolders()
     {
         for (const auto& [folder, outputs] : unflushed_) {
-            if (const std::optional<Error> warning = flushFolder(folder)) {
+            if (const std::optional<FileError> warning = flushFolder(folder)) {
                 for (const std::string& output : outputs)
                     warn(output, *warning);
             }

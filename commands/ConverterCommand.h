@@ -6,6 +6,7 @@
 
 #include "StandardStreams.h"
 #include "base/Result.h"
+#include "messages/Error.h"
 #include "messages/Words.h"
 
 // What quorl2html and html2quorl share:
@@ -31,7 +32,7 @@ struct ConverterCommand {
     std::string_view program;                           // its name in messages
     std::string (*help)(const messages::Words&);        // what --help prints, in the user's language
     std::string (*usageError)(const messages::Words&);  // what is wrong when the file names do not fit
-    Result<Converted> (*convert)(std::string_view input);
+    Result<Converted, Error> (*convert)(std::string_view input);
     // Whether existing bytes are something the command reads: its output never replaces them.
     bool (*readsAsInput)(std::string_view bytes);
     Error outputRefusal;               // the error that says so

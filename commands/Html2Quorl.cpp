@@ -26,15 +26,15 @@ std::string usageError(const messages::Words& words)
     return words.translate("Html2QuorlText", "expected a page file and at most one chart file");
 }
 
-Result<Converted> convert(std::string_view input)
+Result<Converted, Error> convert(std::string_view input)
 {
-    const Result<ChartRead> read = parseHtmlPage(input);
+    const Result<ChartRead, PageError> read = parseHtmlPage(input);
     if (!read)
         return read.error();
     Chart chart;
     loadChart(chart, read.value().content);
     // A text the chart file cannot hold (from a reference) is refused as Save refuses it.
-    Result<std::string> chartFile = formatChartText(chart, read.value().content.texts);
+    Result<std::string, ChartTextError> chartFile = formatChartText(chart, read.value().content.texts);
     if (!chartFile)
         return chartFile.error();
     return Converted{std::move(chartFile).value(), read.value().textsLookLikeUtf8};

@@ -25,9 +25,9 @@ std::string usageError(const messages::Words& words)
     return words.translate("Quorl2HtmlText", "expected a chart file and at most one page file");
 }
 
-Result<Converted> convert(std::string_view input)
+Result<Converted, Error> convert(std::string_view input)
 {
-    Result<ChartRead> read = parseChartText(input);
+    Result<ChartRead, ChartTextError> read = parseChartText(input);
     if (!read)
         return read.error();
     Chart chart;

@@ -95,7 +95,7 @@ private:
         quorl::messages::FileCommand command;
         QString filter;
         bool startsEmpty;  // the dialog opens with an empty name, not the last one
-        std::function<quorl::Result<quorl::Written>(const std::filesystem::path&)> write;
+        std::function<quorl::Result<quorl::Written, quorl::Error>(const std::filesystem::path&)> write;
     };
     void writeThroughTheDialog(const FileWrite& command);
     void reportFailure(quorl::messages::FileCommand command, const QString& file, const quorl::Error& error);

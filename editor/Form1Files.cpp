@@ -33,7 +33,7 @@ void Form1::cmdOpen_Click()
         return;
     }
 
-    const quorl::Result<quorl::TextsRead> read = quorl::ReadChartFile(toPath(CMD.fileName), chart_);
+    const quorl::Result<quorl::TextsRead, quorl::ChartFileError> read = quorl::ReadChartFile(toPath(CMD.fileName), chart_);
     if (!read) {
         reportFailure(FileCommand::Open, CMD.fileName, read.error());
         CMD.fileName = kept;
@@ -74,7 +74,7 @@ void Form1::writeThroughTheDialog(const FileWrite& command)
         return;
     }
 
-    const quorl::Result<quorl::Written> written = command.write(toPath(CMD.fileName));
+    const quorl::Result<quorl::Written, quorl::Error> written = command.write(toPath(CMD.fileName));
     if (!written) {
         reportFailure(command.command, CMD.fileName, written.error());
         CMD.fileName = kept;

@@ -128,7 +128,7 @@ std::string renderHtmlPage(const Chart& chart, const ChartTexts& texts, Version 
     return page.take();
 }
 
-Result<Written> WriteHtmlPage(const std::filesystem::path& path, const Chart& chart, const ChartTexts& texts)
+Result<Written, FileError> WriteHtmlPage(const std::filesystem::path& path, const Chart& chart, const ChartTexts& texts)
 {
     return writeWholeFile(path, renderHtmlPage(chart, texts));
 }

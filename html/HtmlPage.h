@@ -28,6 +28,6 @@ Version programVersion();
 std::string renderHtmlPage(const Chart& chart, const ChartTexts& texts, Version version = programVersion());
 
 // Writes the page to `path`, as writeWholeFile writes.
-[[nodiscard]] Result<Written> WriteHtmlPage(const std::filesystem::path& path, const Chart& chart, const ChartTexts& texts);
+[[nodiscard]] Result<Written, FileError> WriteHtmlPage(const std::filesystem::path& path, const Chart& chart, const ChartTexts& texts);
 
 }  // namespace quorl

@@ -54,7 +54,7 @@ class PageParser {
 public:
     explicit PageParser(std::string_view bytes) : lines_(splitLines(bytes)) {}
 
-    Result<ChartRead> parse()
+    Result<ChartRead, PageError> parse()
     {
         for (std::size_t i = 0; i < lines_.size(); ++i) {
             if (!utf8::isAscii(lines_[i]) && !cp932::decode(lines_[i]))
@@ -67,11 +67,11 @@ public:
 
         ChartRead read;
         ChartFileContent& content = read.content;
-        if (Status texts = infoBlock(read); !texts)
+        if (Status<PageError> texts = infoBlock(read); !texts)
             return texts.error();
         if (!take(kTableStart))
             return expected(PageElement::TableStart);
-        if (Status steps = measures(content.measures); !steps)
+        if (Status<PageError> steps = measures(content.measures); !steps)
             return steps.error();
         content.maxMeasure = static_cast<std::int16_t>(content.measures.size());
         if (!take(kClosingLine))
@@ -80,7 +80,7 @@ public:
             return expected(PageElement::FooterLine);
         ++next_;
         if (next_ < lines_.size())
-            return Error{errors::NothingAfterFooter{shown(lines_[next_])}, lineAt(next_)};
+            return PageError{errors::NothingAfterFooter{shown(lines_[next_])}, lineAt(next_)};
         return read;
     }
 
@@ -97,14 +97,14 @@ private:
     }
 
     // The current line is not `element` (of measure `measure`, step `step`, where it names one).
-    Error expected(PageElement element, std::size_t measure = 0, std::size_t step = 0) const
+    PageError expected(PageElement element, std::size_t measure = 0, std::size_t step = 0) const
     {
         const MeasureStep at{static_cast<int>(measure), static_cast<int>(step)};
         return {errors::PageLineExpected{element, at, atEnd() ? ShownLine{} : shown(current())}, lineAt(next_)};
     }
 
     // 曲：song<BR>キャラ：character<BR>パート：part<BR><BR>
-    Status infoBlock(ChartRead& read)
+    Status<PageError> infoBlock(ChartRead& read)
     {
         const std::size_t index = next_++;
         const std::string_view line = lines_[index].substr(kSongLabel.size());
@@ -112,7 +112,7 @@ private:
         const std::size_t part =
             character == std::string_view::npos ? character : line.find(kPartLabel, character + kCharacterLabel.size());
         if (part == std::string_view::npos || !line.ends_with(kInfoEnd) || part + kPartLabel.size() + kInfoEnd.size() > line.size())
-            return Error{errors::InfoBlockMalformed{}, lineAt(index)};
+            return PageError{errors::InfoBlockMalformed{}, lineAt(index)};
         const std::size_t partStart = part + kPartLabel.size();
         const std::string_view raw[] = {line.substr(0, character),
                                         line.substr(character + kCharacterLabel.size(), part - character - kCharacterLabel.size()),
@@ -120,7 +120,7 @@ private:
         ChartTexts& texts = read.content.texts;
         std::string* const fields[] = {&texts.song, &texts.character, &texts.part};
         for (std::size_t i = 0; i < 3; ++i) {
-            Result<std::string> decoded = decodeLine(raw[i], index);
+            Result<std::string, TextLineError> decoded = decodeLine(raw[i], index);
             if (!decoded)
                 return decoded.error();
             *fields[i] = decodeCharacterReferences(decoded.value());
@@ -132,7 +132,7 @@ private:
     // The measures of the table, each a spacer row and 16 step rows; a spacer row and a column
     // break after every fourth (a band break after every fortieth); a spacer row closing a
     // last column that is not full. Stops before the closing line.
-    Status measures(std::vector<MeasureSteps>& measures)
+    Status<PageError> measures(std::vector<MeasureSteps>& measures)
     {
         for (;;) {
             const std::size_t number = measures.size() + 1;  // as people count measures
@@ -144,7 +144,7 @@ private:
             if (!columnStart && current() == kClosingLine)
                 return Done{};
             if (measures.size() == static_cast<std::size_t>(kMeasureCount))
-                return Error{errors::PageTooManyMeasures{kMeasureCount}, lineAt(next_ - 1)};
+                return PageError{errors::PageTooManyMeasures{kMeasureCount}, lineAt(next_ - 1)};
 
             MeasureSteps steps{};
             for (std::size_t step = 0; step < steps.size(); ++step) {
@@ -167,7 +167,7 @@ private:
     }
 
     // Why the current line is not step `step` (from 0) of measure `number`.
-    Error notAStepRow(std::size_t step, std::size_t number, bool columnStart) const
+    PageError notAStepRow(std::size_t step, std::size_t number, bool columnStart) const
     {
         const Place here = lineAt(next_);
         const int measure = static_cast<int>(number);
@@ -198,7 +198,7 @@ std::string decodeCharacterReferences(std::string_view text)
     return decodeReferences(text, kPageReferences);
 }
 
-Result<ChartRead> parseHtmlPage(std::string_view bytes)
+Result<ChartRead, PageError> parseHtmlPage(std::string_view bytes)
 {
     return PageParser(bytes).parse();
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Words.h"
-#include "base/Error.h"
 #include "chart/Chart.h"
+#include "chart/MeasureStep.h"
 #include "chart/PageChanges.h"
 
 // What assistive technology reads of the editor's page, in the user's language: the names of

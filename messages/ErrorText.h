@@ -3,7 +3,8 @@
 #include <string>
 
 #include "Words.h"
-#include "base/Error.h"
+#include "chart/MeasureStep.h"
+#include "messages/Error.h"
 
 // The program's errors in words, in the user's language: the one place where the window and
 // the commands turn an Error into text.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Words.h"
-#include "base/Error.h"
+#include "messages/Error.h"
 
 // What the window says when a file command could not do its work, or did it with a warning:
 // the command and its file, then the reason.

@@ -279,7 +279,7 @@ EMSCRIPTEN_KEEPALIVE char* quorl_open_too_large(const char* name, int nameSize, 
 // bytes look like UTF-8; or the chart stays, {ok: false, message}.
 EMSCRIPTEN_KEEPALIVE char* quorl_open(const char* name, int nameSize, const char* bytes, int size)
 {
-    const Result<TextsRead> read = readChartText(text(bytes, size), editor().chart);
+    const Result<TextsRead, ChartTextError> read = readChartText(text(bytes, size), editor().chart);
     if (!read)
         return failure(messages::FileCommand::Open, text(name, nameSize), read.error());
     const ChartTexts& texts = read.value().texts;
@@ -299,7 +299,7 @@ EMSCRIPTEN_KEEPALIVE char* quorl_save(const char* dialogName, int dialogNameSize
 {
     const std::string_view offered = text(dialogName, dialogNameSize);
     std::string downloadName = web::chartDownloadName(offered);
-    Result<std::string> file = formatChartText(editor().chart, chartTexts(song, songSize, character, characterSize, part, partSize));
+    Result<std::string, ChartTextError> file = formatChartText(editor().chart, chartTexts(song, songSize, character, characterSize, part, partSize));
     if (!file)
         return failure(messages::FileCommand::Save, offered.empty() ? std::string_view(downloadName) : offered, file.error());
     return fileToWrite(std::move(file).value(), std::move(downloadName));

@@ -55,7 +55,7 @@ TEST(ReadWholeFile, FollowsASymbolicLinkToAnOrdinaryFileOnly)
     fs::create_symlink("pipe", dir / "pipe-link.txt");
 
     EXPECT_EQ(readWholeFile(dir / "link.txt").value(), "content");
-    EXPECT_EQ(readWholeFile(dir / "pipe-link.txt").error(), Error(errors::NotAnOrdinaryFile{FileKind::NamedPipe}));
+    EXPECT_EQ(readWholeFile(dir / "pipe-link.txt").error(), FileError(errors::NotAnOrdinaryFile{FileKind::NamedPipe}));
 }
 
 // What the commands read besides ordinary files: a pipe's writer may give any amount, up to
@@ -66,7 +66,7 @@ TEST(ReadWholeFile, ReadsANamedPipeAsAStreamWhenAskedTo)
     const fs::path pipe = test_support::makeNamedPipe(dir / "pipe");
     std::thread writer([&] { std::ofstream(pipe, std::ios::binary) << kNewContent; });
 
-    Result<std::string> read = errors::FileNameEmpty{};  // until it is read
+    Result<std::string, FileError> read = errors::FileNameEmpty{};  // until it is read
     {
         test_support::Watchdog watchdog(20);
         read = readWholeFile(pipe, Readable::FilesAndStreams);
@@ -84,14 +84,14 @@ TEST(ReadWholeFile, RefusesAnEndlessDeviceOnceItGivesMoreThanTheLimit)
     if (zero.empty())
         GTEST_SKIP() << "only root may make a device";
 
-    Result<std::string> read = errors::FileNameEmpty{};  // until it is read
+    Result<std::string, FileError> read = errors::FileNameEmpty{};  // until it is read
     {
         test_support::Watchdog watchdog(20);
         read = readWholeFile(zero, Readable::FilesAndStreams, 1000);
     }
 
     ASSERT_FALSE(read);
-    EXPECT_EQ(read.error(), Error(errors::InputTooLarge{1000}));
+    EXPECT_EQ(read.error(), FileError(errors::InputTooLarge{1000}));
 }
 
 TEST(ReadWholeFile, StillRefusesFoldersAndSocketsWhenStreamsAreTaken)
@@ -99,9 +99,9 @@ TEST(ReadWholeFile, StillRefusesFoldersAndSocketsWhenStreamsAreTaken)
     TempDir dir;
     fs::create_directory(dir / "folder");
 
-    EXPECT_EQ(readWholeFile(dir / "folder", Readable::FilesAndStreams).error(), Error(errors::NotAnOrdinaryFile{FileKind::Folder}));
+    EXPECT_EQ(readWholeFile(dir / "folder", Readable::FilesAndStreams).error(), FileError(errors::NotAnOrdinaryFile{FileKind::Folder}));
     EXPECT_EQ(readWholeFile(test_support::makeSocketFile(dir / "socket"), Readable::FilesAndStreams).error(),
-              Error(errors::NotAnOrdinaryFile{FileKind::Socket}));
+              FileError(errors::NotAnOrdinaryFile{FileKind::Socket}));
 }
 
 TEST_F(WriteTarget, AnOrdinaryFileIsReplacedWholeAndKeepsItsMode)
@@ -170,7 +170,7 @@ TEST_F(WriteTarget, ABatchWriteNamesTheFolderItLeftUnflushed)
     for (const Case& c :
          {Case{dir / "new.html", FolderFlush::ByTheCaller, dir.path()}, Case{dir / "link.html", FolderFlush::ByTheCaller, dir / "pages"},
           Case{dir / "flushed.html", FolderFlush::AfterTheFile, std::nullopt}}) {
-        const Result<Written> written = writeWholeFile(c.written, kNewContent, c.flush);
+        const Result<Written, FileError> written = writeWholeFile(c.written, kNewContent, c.flush);
         ASSERT_TRUE(written) << c.written;
         EXPECT_FALSE(written.value().warning) << c.written;
         EXPECT_EQ(written.value().unflushedFolder, c.unflushed) << c.written;
@@ -187,7 +187,7 @@ TEST_F(WriteTarget, ANamedPipeIsWrittenIntoAndStaysAPipe)
         received.assign(std::istreambuf_iterator<char>(in), {});
     });
 
-    Result<Written> written = errors::FileNameEmpty{};  // until it is read
+    Result<Written, FileError> written = errors::FileNameEmpty{};  // until it is read
     {
         test_support::Watchdog watchdog(20);  // a writer that misses the pipe leaves the reader waiting
         written = write(pipe);
@@ -223,7 +223,7 @@ TEST_F(WriteTarget, ALinkToAnOpenPipeSendsTheBytesDownIt)
     ASSERT_EQ(::pipe(ends), 0);
     fs::create_symlink("/proc/self/fd/" + std::to_string(ends[1]), dir / "stdout");
 
-    const Result<Written> written = write(dir / "stdout");
+    const Result<Written, FileError> written = write(dir / "stdout");
     ::close(ends[1]);
     std::string received(kNewContent.size() + 10, '\0');
     const ssize_t got = ::read(ends[0], received.data(), received.size());
@@ -295,7 +295,7 @@ TEST_F(LockedFolder, RewritesAWritableFileInPlace)
     const ino_t inode = inodeOf(dir / "chart.txt");
     lock();
 
-    const Result<Written> written = writeWholeFile(dir / "chart.txt", kNewContent);
+    const Result<Written, FileError> written = writeWholeFile(dir / "chart.txt", kNewContent);
 
     ASSERT_TRUE(written);
     EXPECT_EQ(readBytes(dir / "chart.txt"), kNewContent);
@@ -308,14 +308,14 @@ TEST_F(LockedFolder, SaysThatTheFileMayBeIncompleteWhenWritingInPlaceFails)
 {
     lock();
 
-    Result<Written> written = Written{};
+    Result<Written, FileError> written = Written{};
     {
         test_support::FileSizeLimit limit(20);
         written = writeWholeFile(dir / "chart.txt", kNewContent);
     }
 
     ASSERT_FALSE(written);
-    EXPECT_EQ(written.error(), Error(errors::RewriteInPlaceFailed{reason(SystemReason::FileTooLarge, EFBIG)}));
+    EXPECT_EQ(written.error(), FileError(errors::RewriteInPlaceFailed{reason(SystemReason::FileTooLarge, EFBIG)}));
 }
 
 // A folder that may be written but not read: the new file takes the old one's place, but the
@@ -324,11 +324,11 @@ TEST_F(LockedFolder, WarnsOfAFolderThatCannotBeFlushedAndKeepsTheWrite)
 {
     lock(0333);
 
-    const Result<Written> written = writeWholeFile(dir / "chart.txt", kNewContent);
+    const Result<Written, FileError> written = writeWholeFile(dir / "chart.txt", kNewContent);
 
     ASSERT_TRUE(written);
     ASSERT_TRUE(written.value().warning);
-    EXPECT_EQ(*written.value().warning, Error(errors::FolderNotFlushed{reason(SystemReason::AccessDenied, EACCES)}));
+    EXPECT_EQ(*written.value().warning, FileError(errors::FolderNotFlushed{reason(SystemReason::AccessDenied, EACCES)}));
     EXPECT_EQ(readBytes(dir / "chart.txt"), kNewContent);
 }
 
@@ -337,12 +337,12 @@ TEST_F(LockedFolder, AFolderFlushedAfterABatchWarnsAsTheWriteWould)
 {
     lock(0333);
 
-    const Result<Written> written = writeWholeFile(dir / "chart.txt", kNewContent, FolderFlush::ByTheCaller);
+    const Result<Written, FileError> written = writeWholeFile(dir / "chart.txt", kNewContent, FolderFlush::ByTheCaller);
 
     ASSERT_TRUE(written);
     EXPECT_FALSE(written.value().warning);
     ASSERT_EQ(written.value().unflushedFolder, dir.path());
-    EXPECT_EQ(flushFolder(dir.path()), Error(errors::FolderNotFlushed{reason(SystemReason::AccessDenied, EACCES)}));
+    EXPECT_EQ(flushFolder(dir.path()), FileError(errors::FolderNotFlushed{reason(SystemReason::AccessDenied, EACCES)}));
     EXPECT_EQ(readBytes(dir / "chart.txt"), kNewContent);
 }
 

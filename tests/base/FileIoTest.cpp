@@ -46,14 +46,14 @@ TEST_P(NotAChartFile, IsRefusedBeforeItIsReadAndTheChartStays)
     chart.NowMeasure = 2;
     const Chart before = chart;
 
-    Result<TextsRead> texts = errors::FileNameEmpty{};  // until it is read
+    Result<TextsRead, ChartFileError> texts = errors::FileNameEmpty{};  // until it is read
     {
         test_support::Watchdog watchdog(20);  // a read that blocks ends the test program
         texts = ReadChartFile(path, chart);
     }
 
     ASSERT_FALSE(texts);
-    EXPECT_EQ(texts.error(), Error(GetParam().error));
+    EXPECT_EQ(texts.error(), ChartFileError(GetParam().error));
     EXPECT_EQ(chart, before);
 }
 
@@ -65,13 +65,13 @@ TEST(ReadWholeFile, TakesAFileUpToItsSizeLimit)
     TempDir dir;
     writeBytes(dir / "ten.txt", "0123456789");
 
-    const Result<std::string> atTheLimit = readWholeFile(dir / "ten.txt", Readable::OrdinaryFiles, 10);
-    const Result<std::string> overTheLimit = readWholeFile(dir / "ten.txt", Readable::OrdinaryFiles, 9);
+    const Result<std::string, FileError> atTheLimit = readWholeFile(dir / "ten.txt", Readable::OrdinaryFiles, 10);
+    const Result<std::string, FileError> overTheLimit = readWholeFile(dir / "ten.txt", Readable::OrdinaryFiles, 9);
 
     ASSERT_TRUE(atTheLimit);
     EXPECT_EQ(atTheLimit.value(), "0123456789");
     ASSERT_FALSE(overTheLimit);
-    EXPECT_EQ(overTheLimit.error(), Error(errors::FileTooLarge{10, 9}));
+    EXPECT_EQ(overTheLimit.error(), FileError(errors::FileTooLarge{10, 9}));
 }
 
 TEST(ReadWholeFile, SaysWhyAFileCannotBeOpened)
@@ -79,10 +79,10 @@ TEST(ReadWholeFile, SaysWhyAFileCannotBeOpened)
     TempDir dir;
     writeBytes(dir / "file.txt", "x");
 
-    const Error missing = readWholeFile(dir / "missing.txt").error();
+    const FileError missing = readWholeFile(dir / "missing.txt").error();
     EXPECT_TRUE(missing.is<errors::CannotOpen>());
     EXPECT_EQ(reasonOf(missing), SystemReason::NotFound);
-    EXPECT_EQ(readWholeFile("").error(), Error(errors::FileNameEmpty{}));
+    EXPECT_EQ(readWholeFile("").error(), FileError(errors::FileNameEmpty{}));
 }
 
 TEST(ReadWholeStream, TakesAStreamUpToTheLimitAndNoMore)
@@ -91,7 +91,7 @@ TEST(ReadWholeStream, TakesAStreamUpToTheLimitAndNoMore)
     std::istringstream eleven("0123456789A");
 
     EXPECT_EQ(readWholeStream(ten, 10).value(), "0123456789");
-    EXPECT_EQ(readWholeStream(eleven, 10).error(), Error(errors::InputTooLarge{10}));
+    EXPECT_EQ(readWholeStream(eleven, 10).error(), FileError(errors::InputTooLarge{10}));
 }
 
 TEST_F(WriteTarget, AnOrdinaryFileIsReplacedWhole)
@@ -117,7 +117,7 @@ TEST_F(WriteTarget, AFileNamedInJapaneseIsWrittenAndRead)
 
 TEST_F(WriteTarget, ANewFileIsCreated)
 {
-    const Result<Written> written = write(dir / "new.txt");
+    const Result<Written, FileError> written = write(dir / "new.txt");
 
     ASSERT_TRUE(written);
     EXPECT_FALSE(written.value().warning);
@@ -135,14 +135,14 @@ TEST_P(WriteFault, IsReportedAndTheOldFileStays)
     const auto before = sorted(dir.entries());
     const auto keptMode = fs::status(dir / test_support::kKeptFile).permissions();
 
-    Result<Written> written = Written{};
+    Result<Written, FileError> written = Written{};
     {
         test_support::FileSizeLimit limit(GetParam().underFileSizeLimit ? 20 : test_support::FileSizeLimit::kNone);
         written = writeWholeFile(target, kNewContent);
     }
 
     ASSERT_FALSE(written);
-    EXPECT_EQ(written.error().what.index(), GetParam().kind);
+    EXPECT_EQ(kindIndexOf(written.error()), GetParam().kind);
     EXPECT_EQ(reasonOf(written.error()), GetParam().reason);
     EXPECT_EQ(readBytes(dir / test_support::kKeptFile), test_support::kKeptContent);
     EXPECT_EQ(fs::status(dir / test_support::kKeptFile).permissions(), keptMode);
@@ -156,7 +156,7 @@ TEST(WriteFaultDetails, NameTheFolderThatAllowsNoNewFile)
 {
     TempDir dir;
 
-    const Result<Written> written = writeWholeFile(dir / "gone" / "new.txt", kNewContent);
+    const Result<Written, FileError> written = writeWholeFile(dir / "gone" / "new.txt", kNewContent);
 
     ASSERT_FALSE(written);
     ASSERT_TRUE(written.error().is<errors::CannotCreate>());

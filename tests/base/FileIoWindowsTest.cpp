@@ -56,7 +56,7 @@ TEST(WindowsFile, ABriefHoldByAnotherProgramIsWaitedOut)
     TempDir dir;
     writeBytes(dir / "held.txt", kOldContent);
 
-    Result<Written> written = errors::FileNameEmpty{};  // until it is written
+    Result<Written, FileError> written = errors::FileNameEmpty{};  // until it is written
     {
         const HeldByAnotherProgram scanner(dir / "held.txt", std::chrono::milliseconds(300));
         written = writeWholeFile(dir / "held.txt", kNewContent);
@@ -74,7 +74,7 @@ TEST(WindowsFile, AFileHeldForGoodIsRefusedAndKept)
     TempDir dir;
     writeBytes(dir / "held.txt", kOldContent);
 
-    Result<Written> written = Written{};
+    Result<Written, FileError> written = Written{};
     {
         const HeldByAnotherProgram editor(dir / "held.txt", std::chrono::seconds(5));
         written = writeWholeFile(dir / "held.txt", kNewContent);
@@ -95,7 +95,7 @@ protected:
         calls.patience = std::chrono::milliseconds(300);
     }
 
-    Result<Written> write() { return fileio::writeWholeFile(dir / "chart.txt", kNewContent, calls); }
+    Result<Written, FileError> write() { return fileio::writeWholeFile(dir / "chart.txt", kNewContent, calls); }
 
     static BOOL failWith(DWORD error)
     {
@@ -115,7 +115,7 @@ TEST_F(FaultyReplace, TwoSharingViolationsAndThenSuccessSave)
         return ++attempts <= 2 ? failWith(ERROR_SHARING_VIOLATION) : system.replaceFile(replaced, replacement, backup);
     };
 
-    const Result<Written> written = write();
+    const Result<Written, FileError> written = write();
 
     EXPECT_TRUE(written);
     EXPECT_EQ(attempts, 3);
@@ -129,7 +129,7 @@ TEST_F(FaultyReplace, AReplaceThatMovedNothingLeavesTheOldFile)
 {
     calls.replaceFile = [&](const wchar_t*, const wchar_t*, const wchar_t*) { return failWith(ERROR_UNABLE_TO_MOVE_REPLACEMENT); };
 
-    const Result<Written> written = write();
+    const Result<Written, FileError> written = write();
 
     ASSERT_FALSE(written);
     EXPECT_TRUE(written.error().is<errors::CannotReplace>()) << testing::PrintToString(written.error());
@@ -147,7 +147,7 @@ TEST_F(FaultyReplace, ADriveThatCannotReplaceIsWrittenByAMove)
         ASSERT_TRUE(::SetFileAttributesW((dir / "chart.txt").c_str(), FILE_ATTRIBUTE_HIDDEN));
         calls.replaceFile = [&](const wchar_t*, const wchar_t*, const wchar_t*) { return failWith(refusal); };
 
-        const Result<Written> written = write();
+        const Result<Written, FileError> written = write();
 
         EXPECT_TRUE(written) << refusal << ": " << testing::PrintToString(written.error());
         EXPECT_EQ(readBytes(dir / "chart.txt"), kNewContent) << refusal;
@@ -169,7 +169,7 @@ TEST_F(FaultyReplace, AFileThatMayBeWrittenButNotDeletedIsWrittenInPlace)
         return system.replaceFile(replaced, replacement, backup);
     };
 
-    const Result<Written> written = write();
+    const Result<Written, FileError> written = write();
 
     EXPECT_TRUE(written) << testing::PrintToString(written.error());
     EXPECT_EQ(replaces, 0);
@@ -188,17 +188,17 @@ TEST_F(FaultyReplace, ARefusalThatWaitingCannotMendIsReportedAtOnce)
         return failWith(ERROR_ACCESS_DENIED);
     };
 
-    const Result<Written> denied = write();
+    const Result<Written, FileError> denied = write();
     EXPECT_EQ(replaces, 2) << "tried once more, then gave up";
     ASSERT_FALSE(denied);
-    EXPECT_EQ(denied.error(), Error(errors::CannotReplace{reason(SystemReason::AccessDenied, ERROR_ACCESS_DENIED)}));
+    EXPECT_EQ(denied.error(), FileError(errors::CannotReplace{reason(SystemReason::AccessDenied, ERROR_ACCESS_DENIED)}));
     EXPECT_EQ(readBytes(dir / "chart.txt"), kOldContent);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"chart.txt"});
 
     replaces = 0;
     ASSERT_TRUE(::SetFileAttributesW((dir / "chart.txt").c_str(), FILE_ATTRIBUTE_READONLY));
-    const Result<Written> readOnly = write();
-    EXPECT_EQ(readOnly.error(), Error(errors::WriteProtected{}));
+    const Result<Written, FileError> readOnly = write();
+    EXPECT_EQ(readOnly.error(), FileError(errors::WriteProtected{}));
     EXPECT_EQ(replaces, 0);
     ::SetFileAttributesW((dir / "chart.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
 }
@@ -212,7 +212,7 @@ TEST_F(FaultyReplace, AReplaceThatMovedTheOldFileAsideIsFinishedByAMove)
         return failWith(ERROR_UNABLE_TO_MOVE_REPLACEMENT_2);
     };
 
-    const Result<Written> written = write();
+    const Result<Written, FileError> written = write();
 
     EXPECT_TRUE(written);
     EXPECT_EQ(readBytes(dir / "chart.txt"), kNewContent);
@@ -229,7 +229,7 @@ TEST_F(FaultyReplace, AReplaceThatCannotBeFinishedKeepsBothFilesAndNamesThem)
     };
     calls.moveFile = [](const wchar_t*, const wchar_t*) { return failWith(ERROR_ACCESS_DENIED); };
 
-    const Result<Written> written = write();
+    const Result<Written, FileError> written = write();
 
     ASSERT_FALSE(written);
     const auto* unfinished = written.error().as<errors::ReplaceUnfinished>();
@@ -244,10 +244,10 @@ TEST_F(FaultyReplace, AReplaceRefusedForGoodLeavesTheOldFile)
 {
     calls.replaceFile = [](const wchar_t*, const wchar_t*, const wchar_t*) { return failWith(ERROR_USER_MAPPED_FILE); };
 
-    const Result<Written> written = write();
+    const Result<Written, FileError> written = write();
 
     ASSERT_FALSE(written);
-    EXPECT_EQ(written.error(), Error(errors::CannotReplace{reason(SystemReason::InUse, ERROR_USER_MAPPED_FILE)}));
+    EXPECT_EQ(written.error(), FileError(errors::CannotReplace{reason(SystemReason::InUse, ERROR_USER_MAPPED_FILE)}));
     EXPECT_EQ(readBytes(dir / "chart.txt"), kOldContent);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"chart.txt"});
 }
@@ -258,10 +258,10 @@ TEST(WindowsFile, ReadOnlyIsRefusedAndKeepsItsAttribute)
     writeBytes(dir / "locked.txt", kOldContent);
     ASSERT_TRUE(::SetFileAttributesW((dir / "locked.txt").c_str(), FILE_ATTRIBUTE_READONLY));
 
-    const Result<Written> written = writeWholeFile(dir / "locked.txt", kNewContent);
+    const Result<Written, FileError> written = writeWholeFile(dir / "locked.txt", kNewContent);
 
     ASSERT_FALSE(written);
-    EXPECT_EQ(written.error(), Error(errors::WriteProtected{}));
+    EXPECT_EQ(written.error(), FileError(errors::WriteProtected{}));
     EXPECT_EQ(readBytes(dir / "locked.txt"), kOldContent);
     EXPECT_TRUE(::GetFileAttributesW((dir / "locked.txt").c_str()) & FILE_ATTRIBUTE_READONLY);
 }
@@ -295,8 +295,8 @@ TEST(WindowsFile, APathOf300CharactersSavesAndOpens)
     const fs::path file = folder / L"譜面.txt";
     ASSERT_GE(file.native().size(), 300u);
 
-    const Result<Written> written = writeWholeFile(file, kNewContent);
-    const Result<std::string> read = readWholeFile(file);
+    const Result<Written, FileError> written = writeWholeFile(file, kNewContent);
+    const Result<std::string, FileError> read = readWholeFile(file);
 
     EXPECT_TRUE(written) << testing::PrintToString(written.error());
     ASSERT_TRUE(read) << testing::PrintToString(read.error());
@@ -310,13 +310,13 @@ TEST(WindowsFile, TheNulDeviceIsWrittenIntoAndNotReadAsAFile)
     TempDir dir;
     const fs::path before = fs::current_path();
     fs::current_path(dir.path());
-    const Result<Written> written = writeWholeFile("NUL", kNewContent);
-    const Result<std::string> asFile = readWholeFile("nul");
-    const Result<std::string> asStream = readWholeFile("NUL", Readable::FilesAndStreams);
+    const Result<Written, FileError> written = writeWholeFile("NUL", kNewContent);
+    const Result<std::string, FileError> asFile = readWholeFile("nul");
+    const Result<std::string, FileError> asStream = readWholeFile("NUL", Readable::FilesAndStreams);
     fs::current_path(before);
 
     EXPECT_TRUE(written) << testing::PrintToString(written.error());
-    EXPECT_EQ(asFile.error(), Error(errors::NotAnOrdinaryFile{FileKind::Device}));
+    EXPECT_EQ(asFile.error(), FileError(errors::NotAnOrdinaryFile{FileKind::Device}));
     EXPECT_EQ(asStream.value(), "");
     EXPECT_TRUE(dir.entries().empty()) << "NUL was made a file";
 }
@@ -332,8 +332,8 @@ TEST(WindowsFile, ADeviceNameWithAnExtensionOrAFolderIsRefused)
     for (const auto& [name, device] : {std::pair{fs::path(L"nul.html"), "NUL"}, std::pair{fs::path(LR"(sub\con.txt)"), "CON"},
                                        std::pair{dir / "NUL", "NUL"}, std::pair{fs::path(L"Com1.tar.gz"), "COM1"},
                                        std::pair{fs::path(L"lpt\u00B9 .txt"), "LPT\u00B9"}, std::pair{fs::path(L"aux."), "AUX"}}) {
-        EXPECT_EQ(writeWholeFile(name, kNewContent).error(), Error(errors::ReservedDeviceName{device})) << name;
-        EXPECT_EQ(readWholeFile(name).error(), Error(errors::ReservedDeviceName{device})) << name;
+        EXPECT_EQ(writeWholeFile(name, kNewContent).error(), FileError(errors::ReservedDeviceName{device})) << name;
+        EXPECT_EQ(readWholeFile(name).error(), FileError(errors::ReservedDeviceName{device})) << name;
     }
     EXPECT_TRUE(writeWholeFile("nullish.txt", kNewContent)) << "a longer name is no device";
     fs::current_path(before);
@@ -352,7 +352,7 @@ TEST(WindowsFile, TheConsoleIsADeviceToo)
     const fs::path console = dir / "CON";
 
     EXPECT_TRUE(writeWholeFile(console, "")) << testing::PrintToString(writeWholeFile(console, "").error());
-    EXPECT_EQ(readWholeFile(console).error(), Error(errors::NotAnOrdinaryFile{FileKind::Device}));
+    EXPECT_EQ(readWholeFile(console).error(), FileError(errors::NotAnOrdinaryFile{FileKind::Device}));
     EXPECT_TRUE(dir.entries().empty()) << "CON was made a file";
 }
 
@@ -392,7 +392,7 @@ TEST_F(WindowsLink, ThatLeadsNowhereYetMakesItsTarget)
     if (!link("link.txt", L"target.txt"))
         GTEST_SKIP() << "no symbolic links can be made here";
 
-    const Result<Written> written = writeWholeFile(dir / "link.txt", kNewContent);
+    const Result<Written, FileError> written = writeWholeFile(dir / "link.txt", kNewContent);
 
     ASSERT_TRUE(written) << testing::PrintToString(written.error());
     EXPECT_EQ(readBytes(dir / "target.txt"), kNewContent);

@@ -25,7 +25,7 @@ inline std::vector<std::string> sorted(std::vector<std::string> names)
 // What every write leaves behind: the new bytes at the target, nothing else new in the folder.
 class WriteTarget : public testing::Test {
 protected:
-    Result<Written> write(const std::filesystem::path& path) { return writeWholeFile(path, kNewContent); }
+    Result<Written, FileError> write(const std::filesystem::path& path) { return writeWholeFile(path, kNewContent); }
 
     TempDir dir;
 };

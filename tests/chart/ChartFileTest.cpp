@@ -28,7 +28,7 @@ TEST(ChartFile, SavesAndOpensAChart)
     Chart read;
     read.CursorRow = 12;
     read.NowMeasure = 6;
-    const Result<TextsRead> readTexts = ReadChartFile(dir / "chart.txt", read);
+    const Result<TextsRead, ChartFileError> readTexts = ReadChartFile(dir / "chart.txt", read);
 
     ASSERT_TRUE(readTexts);
     EXPECT_EQ(readTexts.value().texts, test_support::kJapaneseTexts);
@@ -61,14 +61,14 @@ TEST_P(SaveFault, ReportsTheReasonAndLeavesTheOldFile)
 {
     const std::filesystem::path target = GetParam().make(dir.path());
 
-    Result<Written> saved = Written{};
+    Result<Written, ChartFileError> saved = Written{};
     {
         test_support::FileSizeLimit limit(GetParam().underFileSizeLimit ? 20 : test_support::FileSizeLimit::kNone);
         saved = WriteChartFile(target, someChart(), test_support::kJapaneseTexts);
     }
 
     ASSERT_FALSE(saved);
-    EXPECT_EQ(saved.error().what.index(), GetParam().kind);
+    EXPECT_EQ(kindIndexOf(saved.error()), GetParam().kind);
     EXPECT_EQ(reasonOf(saved.error()), GetParam().reason);
     EXPECT_EQ(readBytes(dir / test_support::kKeptFile), test_support::kKeptContent);
 }
@@ -81,10 +81,10 @@ TEST(ChartFile, RefusesATextItCannotHoldAndWritesNothing)
     TempDir dir;
     writeBytes(dir / "chart.txt", "old");
 
-    const Result<Written> saved = WriteChartFile(dir / "chart.txt", Chart{}, {"🎵", "", ""});
+    const Result<Written, ChartFileError> saved = WriteChartFile(dir / "chart.txt", Chart{}, {"🎵", "", ""});
 
     ASSERT_FALSE(saved);
-    EXPECT_EQ(saved.error(), Error(errors::TextNotShiftJis{TextField::Song, U'🎵'}));
+    EXPECT_EQ(saved.error(), ChartFileError(errors::TextNotShiftJis{TextField::Song, U'🎵'}));
     EXPECT_EQ(readBytes(dir / "chart.txt"), "old");
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"chart.txt"});
 }
@@ -97,7 +97,7 @@ constexpr int kNotFound = ENOENT;
 
 struct OpenFailureCase {
     const char* fileName;
-    Error error;
+    ChartFileError error;
     friend void PrintTo(const OpenFailureCase& c, std::ostream* os) { *os << c.fileName; }
 };
 
@@ -114,17 +114,17 @@ TEST_P(OpenFailure, LeavesTheChartAsItWas)
     chart.NoteGrid.set(250, 3, 2);
     const Chart before = chart;
 
-    const Result<TextsRead> texts = ReadChartFile(dir / GetParam().fileName, chart);
+    const Result<TextsRead, ChartFileError> texts = ReadChartFile(dir / GetParam().fileName, chart);
 
     ASSERT_FALSE(texts);
-    EXPECT_EQ(texts.error(), Error(GetParam().error));
+    EXPECT_EQ(texts.error(), ChartFileError(GetParam().error));
     EXPECT_EQ(chart, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, OpenFailure,
                          testing::Values(OpenFailureCase{"missing.txt", errors::CannotOpen{reason(SystemReason::NotFound, kNotFound)}},
                                          OpenFailureCase{"folder", errors::NotAnOrdinaryFile{FileKind::Folder}},
-                                         OpenFailureCase{"refused.txt", Error{errors::MeasureLineTooShort{5}, {.line = 6}}}));
+                                         OpenFailureCase{"refused.txt", ChartFileError{errors::MeasureLineTooShort{5}, {.line = 6}}}));
 
 }  // namespace
 }  // namespace quorl

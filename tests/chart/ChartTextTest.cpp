@@ -24,7 +24,7 @@ TEST(ChartText, WritesTheWorkedExampleByteForByte)
     chart.NoteGrid.set(0, 8, 3);
     chart.NoteGrid.set(0, 12, 4);
 
-    const Result<std::string> bytes = formatChartText(chart, {"abc", "def", "ghi"});
+    const Result<std::string, ChartTextError> bytes = formatChartText(chart, {"abc", "def", "ghi"});
 
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes.value(), "abc\r\ndef\r\nghi\r\n 2 \r\n1000200030004000\r\n" + sixteenZeros() + "\r\n");
@@ -35,7 +35,7 @@ TEST(ChartText, WritesTheStartupChartAs47Bytes)
     Chart chart;
     chart.startupReset();
 
-    const Result<std::string> bytes = formatChartText(chart, {});
+    const Result<std::string, ChartTextError> bytes = formatChartText(chart, {});
 
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes.value(), "\r\n\r\n\r\n 2 \r\n" + sixteenZeros() + "\r\n" + sixteenZeros() + "\r\n");
@@ -55,7 +55,7 @@ TEST_P(CountLine, CarriesMaxMeasureAndWritesMeasuresInsideTheGrid)
     Chart chart;
     chart.MaxMeasure = static_cast<std::int16_t>(GetParam().maxMeasure);
 
-    const Result<std::string> bytes = formatChartText(chart, {});
+    const Result<std::string, ChartTextError> bytes = formatChartText(chart, {});
 
     ASSERT_TRUE(bytes);
     std::string expected = "\r\n\r\n\r\n" + GetParam().countLine + "\r\n";
@@ -72,13 +72,13 @@ INSTANTIATE_TEST_SUITE_P(Counts, CountLine,
 TEST(ChartText, WritesDigitsFiveToNineBackAsTheyWere)
 {
     const std::string file = "\r\n\r\n\r\n 1 \r\n7000000000000059\r\n";
-    Result<ChartRead> content = parseChartText(file);
+    Result<ChartRead, ChartTextError> content = parseChartText(file);
     ASSERT_TRUE(content);
     Chart chart;
     loadChart(chart, content.value().content);
     EXPECT_EQ(chart.NoteGrid.at(0, 0), 7);
 
-    const Result<std::string> written = formatChartText(chart, content.value().content.texts);
+    const Result<std::string, ChartTextError> written = formatChartText(chart, content.value().content.texts);
 
     ASSERT_TRUE(written);
     EXPECT_EQ(written.value(), file);
@@ -97,9 +97,9 @@ TEST(ChartText, RoundTripsRandomCharts)
                 chart.NoteGrid.set(measure, step, static_cast<StepValue>(value(random)));
         const ChartTexts texts{test_support::randomText(random), test_support::randomText(random), test_support::randomText(random)};
 
-        const Result<std::string> bytes = formatChartText(chart, texts);
+        const Result<std::string, ChartTextError> bytes = formatChartText(chart, texts);
         ASSERT_TRUE(bytes);
-        const Result<ChartRead> content = parseChartText(bytes.value());
+        const Result<ChartRead, ChartTextError> content = parseChartText(bytes.value());
         ASSERT_TRUE(content);
         Chart read;
         read.CursorRow = 23;
@@ -133,7 +133,7 @@ class CountVersusLines : public testing::TestWithParam<CountVersusLinesCase> {};
 TEST_P(CountVersusLines, FillsAsManyMeasuresAsTheFileHasLines)
 {
     const CountVersusLinesCase& c = GetParam();
-    const Result<ChartRead> content = parseChartText(c.file);
+    const Result<ChartRead, ChartTextError> content = parseChartText(c.file);
     ASSERT_TRUE(content);
     Chart chart;
     chart.NoteGrid.set(5, 5, 4);  // cleared by the read
@@ -183,7 +183,7 @@ TEST(ChartText, ReadsTextsAsTheyStandWithBlanksAndJapanese)
 {
     const std::string file = *cp932::encode("  曲名 ｱｲｳ ") + "\r\n\r\n" + *cp932::encode("パート") + "\r\n 0 \r\n";
 
-    const Result<ChartRead> content = parseChartText(file);
+    const Result<ChartRead, ChartTextError> content = parseChartText(file);
 
     ASSERT_TRUE(content);
     EXPECT_EQ(content.value().content.texts, (ChartTexts{"  曲名 ｱｲｳ ", "", "パート"}));
@@ -193,17 +193,17 @@ struct RefusedCase {
     const char* name;
     friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
     std::string file;
-    Error error;
+    ChartTextError error;
 };
 
 class RefusedFile : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedFile, IsRefusedWithTheLineAndTheReason)
 {
-    const Result<ChartRead> content = parseChartText(GetParam().file);
+    const Result<ChartRead, ChartTextError> content = parseChartText(GetParam().file);
 
     ASSERT_FALSE(content);
-    EXPECT_EQ(content.error(), Error(GetParam().error));
+    EXPECT_EQ(content.error(), ChartTextError(GetParam().error));
 }
 
 std::string measureLines(int count)
@@ -215,50 +215,51 @@ std::string measureLines(int count)
 }
 
 // The count line, line 4, is no number the chart can have.
-Error notANumber(std::string line)
+ChartTextError notANumber(std::string line)
 {
     return {errors::CountNotANumber{std::move(line)}, {.line = 4}};
 }
 
-Error outOfRange(std::string number)
+ChartTextError outOfRange(std::string number)
 {
     return {errors::CountOutOfRange{std::move(number), -32768, 32766}, {.line = 4}};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusedFile,
-    testing::Values(RefusedCase{"Empty", "", errors::TooFewLines{0}}, RefusedCase{"ThreeLines", "s\r\nc\r\np\r\n", errors::TooFewLines{3}},
-                    RefusedCase{"CountNotANumber", "s\r\nc\r\np\r\n two \r\n", notANumber(" two ")},
-                    RefusedCase{"CountEmpty", "s\r\nc\r\np\r\n   \r\n" + kFilled, notANumber("   ")},
-                    RefusedCase{"CountWithPlus", "s\r\nc\r\np\r\n+2\r\n", notANumber("+2")},
-                    RefusedCase{"CountWithDecimals", "s\r\nc\r\np\r\n2.0\r\n", notANumber("2.0")},
-                    RefusedCase{"CountWithTwoNumbers", "s\r\nc\r\np\r\n 2 3 \r\n", notANumber(" 2 3 ")},
-                    RefusedCase{"CountTooLarge", "s\r\nc\r\np\r\n 32767 \r\n", outOfRange("32767")},
-                    RefusedCase{"CountTooSmall", "s\r\nc\r\np\r\n-32769\r\n", outOfRange("-32769")},
-                    RefusedCase{"CountHuge", "s\r\nc\r\np\r\n99999999999999999999999\r\n", outOfRange("99999999999999999999999")},
-                    RefusedCase{"ShortMeasureLine", "s\r\nc\r\np\r\n 3 \r\n" + kFilled + kFilled + "100000000000\r\n",
-                                Error{errors::MeasureLineTooShort{12}, {.line = 7}}},
-                    RefusedCase{"EmptyMeasureLineInside", "s\r\nc\r\np\r\n 2 \r\n\r\n" + kFilled,
-                                Error{errors::MeasureLineTooShort{0}, {.line = 5}}},
-                    RefusedCase{"LetterInMeasureLine", "s\r\nc\r\np\r\n 1 \r\n10000a0000000000\r\n",
-                                Error{errors::MeasureLineNotDigits{"a"}, {.line = 5, .step = 6}}},
-                    RefusedCase{"BlankInMeasureLine", "s\r\nc\r\np\r\n 1 \r\n 000000000000000\r\n",
-                                Error{errors::MeasureLineNotDigits{" "}, {.line = 5, .step = 1}}},
-                    RefusedCase{"KanjiInMeasureLine",
-                                "s\r\nc\r\np\r\n 1 \r\n000\x8B\xC8"
-                                "000000000000\r\n",
-                                Error{errors::MeasureLineNotDigits{"曲"}, {.line = 5, .step = 4}}},
-                    RefusedCase{"TooManyMeasureLines", "s\r\nc\r\np\r\n 302 \r\n" + measureLines(302),
-                                Error{errors::TooManyMeasureLines{302, 301}, {.line = 306}}},
-                    RefusedCase{"NotShiftJisInTitle", "s\x80t\r\nc\r\np\r\n 0 \r\n", Error{errors::NotShiftJis{false}, {.line = 1}}},
-                    RefusedCase{"CutDoubleByteInPart", "s\r\nc\r\np\x8B\r\n 0 \r\n", Error{errors::NotShiftJis{false}, {.line = 3}}},
-                    RefusedCase{"NotShiftJisAfterTheDigits",
-                                "s\r\nc\r\np\r\n 1 \r\n"
-                                "0000000000000000\x85\x40\r\n",
-                                Error{errors::NotShiftJis{false}, {.line = 5}}},
-                    // A chart saved as UTF-8 by a text editor: the kanji are no Shift_JIS, and the
-                    // error says what the bytes are instead.
-                    RefusedCase{"SavedAsUtf8", "髙橋の曲\r\nｷｬﾗ\r\nパート\r\n 0 \r\n", Error{errors::NotShiftJis{true}, {.line = 1}}}),
+    testing::Values(
+        RefusedCase{"Empty", "", errors::TooFewLines{0}}, RefusedCase{"ThreeLines", "s\r\nc\r\np\r\n", errors::TooFewLines{3}},
+        RefusedCase{"CountNotANumber", "s\r\nc\r\np\r\n two \r\n", notANumber(" two ")},
+        RefusedCase{"CountEmpty", "s\r\nc\r\np\r\n   \r\n" + kFilled, notANumber("   ")},
+        RefusedCase{"CountWithPlus", "s\r\nc\r\np\r\n+2\r\n", notANumber("+2")},
+        RefusedCase{"CountWithDecimals", "s\r\nc\r\np\r\n2.0\r\n", notANumber("2.0")},
+        RefusedCase{"CountWithTwoNumbers", "s\r\nc\r\np\r\n 2 3 \r\n", notANumber(" 2 3 ")},
+        RefusedCase{"CountTooLarge", "s\r\nc\r\np\r\n 32767 \r\n", outOfRange("32767")},
+        RefusedCase{"CountTooSmall", "s\r\nc\r\np\r\n-32769\r\n", outOfRange("-32769")},
+        RefusedCase{"CountHuge", "s\r\nc\r\np\r\n99999999999999999999999\r\n", outOfRange("99999999999999999999999")},
+        RefusedCase{"ShortMeasureLine", "s\r\nc\r\np\r\n 3 \r\n" + kFilled + kFilled + "100000000000\r\n",
+                    ChartTextError{errors::MeasureLineTooShort{12}, {.line = 7}}},
+        RefusedCase{"EmptyMeasureLineInside", "s\r\nc\r\np\r\n 2 \r\n\r\n" + kFilled,
+                    ChartTextError{errors::MeasureLineTooShort{0}, {.line = 5}}},
+        RefusedCase{"LetterInMeasureLine", "s\r\nc\r\np\r\n 1 \r\n10000a0000000000\r\n",
+                    ChartTextError{errors::MeasureLineNotDigits{"a"}, {.line = 5, .step = 6}}},
+        RefusedCase{"BlankInMeasureLine", "s\r\nc\r\np\r\n 1 \r\n 000000000000000\r\n",
+                    ChartTextError{errors::MeasureLineNotDigits{" "}, {.line = 5, .step = 1}}},
+        RefusedCase{"KanjiInMeasureLine",
+                    "s\r\nc\r\np\r\n 1 \r\n000\x8B\xC8"
+                    "000000000000\r\n",
+                    ChartTextError{errors::MeasureLineNotDigits{"曲"}, {.line = 5, .step = 4}}},
+        RefusedCase{"TooManyMeasureLines", "s\r\nc\r\np\r\n 302 \r\n" + measureLines(302),
+                    ChartTextError{errors::TooManyMeasureLines{302, 301}, {.line = 306}}},
+        RefusedCase{"NotShiftJisInTitle", "s\x80t\r\nc\r\np\r\n 0 \r\n", ChartTextError{errors::NotShiftJis{false}, {.line = 1}}},
+        RefusedCase{"CutDoubleByteInPart", "s\r\nc\r\np\x8B\r\n 0 \r\n", ChartTextError{errors::NotShiftJis{false}, {.line = 3}}},
+        RefusedCase{"NotShiftJisAfterTheDigits",
+                    "s\r\nc\r\np\r\n 1 \r\n"
+                    "0000000000000000\x85\x40\r\n",
+                    ChartTextError{errors::NotShiftJis{false}, {.line = 5}}},
+        // A chart saved as UTF-8 by a text editor: the kanji are no Shift_JIS, and the
+        // error says what the bytes are instead.
+        RefusedCase{"SavedAsUtf8", "髙橋の曲\r\nｷｬﾗ\r\nパート\r\n 0 \r\n", ChartTextError{errors::NotShiftJis{true}, {.line = 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Kana saved as UTF-8 happen to be valid Shift_JIS (as other characters): such a file is
@@ -268,11 +269,11 @@ TEST(ChartText, NoticesTextsThatLookLikeUtf8)
 {
     const std::string savedAsUtf8 = "キャラ\r\n\r\n\r\n 0 \r\n";
     const std::string shiftJisFile = *cp932::encode("髙橋の曲\r\nｷｬﾗ\r\nパート\r\n 0 \r\n");
-    const Result<ChartRead> utf8 = parseChartText(savedAsUtf8);
-    const Result<ChartRead> shiftJis = parseChartText(shiftJisFile);
+    const Result<ChartRead, ChartTextError> utf8 = parseChartText(savedAsUtf8);
+    const Result<ChartRead, ChartTextError> shiftJis = parseChartText(shiftJisFile);
     Chart chart;
-    const Result<TextsRead> opened = readChartText(savedAsUtf8, chart);
-    const Result<TextsRead> openedShiftJis = readChartText(shiftJisFile, chart);
+    const Result<TextsRead, ChartTextError> opened = readChartText(savedAsUtf8, chart);
+    const Result<TextsRead, ChartTextError> openedShiftJis = readChartText(shiftJisFile, chart);
 
     ASSERT_TRUE(utf8);
     EXPECT_TRUE(utf8.value().textsLookLikeUtf8);
@@ -290,17 +291,17 @@ struct UnwritableTextCase {
     const char* name;
     friend void PrintTo(const UnwritableTextCase& c, std::ostream* os) { *os << c.name; }
     ChartTexts texts;
-    Error error;
+    ChartTextError error;
 };
 
 class UnwritableText : public testing::TestWithParam<UnwritableTextCase> {};
 
 TEST_P(UnwritableText, IsRefusedNamingTheFieldAndTheCharacter)
 {
-    const Result<std::string> bytes = formatChartText(Chart{}, GetParam().texts);
+    const Result<std::string, ChartTextError> bytes = formatChartText(Chart{}, GetParam().texts);
 
     ASSERT_FALSE(bytes);
-    EXPECT_EQ(bytes.error(), Error(GetParam().error));
+    EXPECT_EQ(bytes.error(), ChartTextError(GetParam().error));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, UnwritableText,

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const Chart before = knownChart();
     Chart chart = before;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const Result<TextsRead> read = readChartText(bytes, chart);
+    const Result<TextsRead, ChartTextError> read = readChartText(bytes, chart);
     if (!read) {
         check(chart == before);
         // A refusal on a line the file has.
@@ -59,10 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(chart.NowMeasure == 0);
     check(chart.CursorRow == before.CursorRow);
 
-    const Result<std::string> written = formatChartText(chart, read.value().texts);
+    const Result<std::string, ChartTextError> written = formatChartText(chart, read.value().texts);
     check(static_cast<bool>(written));  // what was read can always be written back
     Chart again = before;
-    const Result<TextsRead> readAgain = readChartText(written.value(), again);
+    const Result<TextsRead, ChartTextError> readAgain = readChartText(written.value(), again);
     check(static_cast<bool>(readAgain));
     check(readAgain.value().texts == read.value().texts);
     check(sameWrittenChart(again, chart));

@@ -133,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     // The page reads back into the chart it draws: every measure, every step (values without
     // a row of their own as empty steps), and every text that was valid UTF-8.
-    const Result<ChartRead> read = parseHtmlPage(pageBytes);
+    const Result<ChartRead, PageError> read = parseHtmlPage(pageBytes);
     check(static_cast<bool>(read));
     const ChartFileContent& content = read.value().content;
     const int measures = std::clamp<int>(chart.MaxMeasure, 0, kMeasureCount);

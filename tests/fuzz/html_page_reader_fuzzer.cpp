@@ -20,7 +20,7 @@ void check(bool condition)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
     using namespace quorl;
-    const Result<ChartRead> read = parseHtmlPage(std::string_view(reinterpret_cast<const char*>(bytes), size));
+    const Result<ChartRead, PageError> read = parseHtmlPage(std::string_view(reinterpret_cast<const char*>(bytes), size));
     if (!read)
         return 0;
     const ChartFileContent& content = read.value().content;
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     Chart chart;
     loadChart(chart, content);
-    const Result<ChartRead> again = parseHtmlPage(renderHtmlPage(chart, content.texts));
+    const Result<ChartRead, PageError> again = parseHtmlPage(renderHtmlPage(chart, content.texts));
     check(static_cast<bool>(again) && again.value().content == content);
     return 0;
 }

@@ -41,7 +41,7 @@ void expectReadsBack(const ChartFileContent& read, const Chart& chart, const Cha
 
 TEST(HtmlPageReader, ReadsTheWorkedExamplesPageBackIntoItsChart)
 {
-    const Result<ChartRead> read = parseHtmlPage(joinCrLf(workedExamplePageLines()));
+    const Result<ChartRead, PageError> read = parseHtmlPage(joinCrLf(workedExamplePageLines()));
 
     ASSERT_TRUE(read);
     expectReadsBack(read.value().content, workedExampleChart(), {"S", "C", "P"});
@@ -60,7 +60,7 @@ TEST(HtmlPageReader, ReadsBackEveryPageTheWriterWrites)
                                test_support::randomText(random, test_support::TextsFor::Page),
                                test_support::randomText(random, test_support::TextsFor::Page)};
 
-        const Result<ChartRead> read = parseHtmlPage(renderHtmlPage(chart, texts));
+        const Result<ChartRead, PageError> read = parseHtmlPage(renderHtmlPage(chart, texts));
 
         ASSERT_TRUE(read);
         expectReadsBack(read.value().content, chart, texts);
@@ -74,7 +74,7 @@ TEST(HtmlPageReader, ReadsValuesDrawnAsEmptyStepsAsZero)
     for (int step = 0; step < 8; ++step)
         chart.NoteGrid.set(0, step, static_cast<StepValue>(step + 2));  // 2 to 9
 
-    const Result<ChartRead> read = parseHtmlPage(renderHtmlPage(chart, {}));
+    const Result<ChartRead, PageError> read = parseHtmlPage(renderHtmlPage(chart, {}));
 
     ASSERT_TRUE(read);
     EXPECT_EQ(read.value().content.measures.at(0), (MeasureSteps{2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
@@ -86,7 +86,7 @@ TEST(HtmlPageReader, ReadsAPageWithLineFeedsAlone)
     for (const std::string& line : workedExamplePageLines())
         page += line + "\n";
 
-    const Result<ChartRead> read = parseHtmlPage(page);
+    const Result<ChartRead, PageError> read = parseHtmlPage(page);
 
     ASSERT_TRUE(read);
     expectReadsBack(read.value().content, workedExampleChart(), {"S", "C", "P"});
@@ -105,7 +105,7 @@ TEST(HtmlPageReader, ReadsAnOlderPageWhoseTextsStandUnescaped)
     for (const std::string& line : lines)
         page += line + "\n";
 
-    const Result<ChartRead> read = parseHtmlPage(page);
+    const Result<ChartRead, PageError> read = parseHtmlPage(page);
 
     ASSERT_TRUE(read);
     expectReadsBack(read.value().content, workedExampleChart(), {"A&B \"1\" & 2", "<b>x</b>", "ｷｬﾗ / "});
@@ -120,11 +120,11 @@ TEST(HtmlPageReader, HintsAtUtf8ForThePagesBytesNotForItsChart)
     std::vector<std::string> lines = workedExamplePageLines();
     lines[14] = "\x8B\xC8\x81\x46\xD0\xAB<BR>\x83\x4C\x83\x83\x83\x89\x81\x46<BR>\x83\x70\x81\x5B\x83\x67\x81\x46<BR><BR>";
 
-    const Result<ChartRead> older = parseHtmlPage(joinCrLf(lines));
+    const Result<ChartRead, PageError> older = parseHtmlPage(joinCrLf(lines));
     ASSERT_TRUE(older);
     Chart chart;
     loadChart(chart, older.value().content);
-    const Result<ChartRead> own = parseHtmlPage(renderHtmlPage(chart, older.value().content.texts));
+    const Result<ChartRead, PageError> own = parseHtmlPage(renderHtmlPage(chart, older.value().content.texts));
 
     ASSERT_TRUE(own);
     EXPECT_EQ(older.value().content.texts.song, "ﾐｫ");
@@ -157,7 +157,7 @@ TEST(HtmlPageReader, DecodesCharacterReferencesAndLeavesEveryOtherAmpersand)
 struct RefusedPage {
     const char* name;
     std::function<std::vector<std::string>(std::vector<std::string>)> edit;  // of the worked example's lines
-    Error error;
+    PageError error;
     friend void PrintTo(const RefusedPage& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -165,10 +165,10 @@ class RefusedPages : public testing::TestWithParam<RefusedPage> {};
 
 TEST_P(RefusedPages, NameTheLineAndWhatIsWrong)
 {
-    const Result<ChartRead> read = parseHtmlPage(joinCrLf(GetParam().edit(workedExamplePageLines())));
+    const Result<ChartRead, PageError> read = parseHtmlPage(joinCrLf(GetParam().edit(workedExamplePageLines())));
 
     ASSERT_FALSE(read);
-    EXPECT_EQ(read.error(), Error(GetParam().error));
+    EXPECT_EQ(read.error(), PageError(GetParam().error));
 }
 
 std::vector<std::string> withLine(std::vector<std::string> lines, std::size_t at, const std::string& line)
@@ -195,7 +195,7 @@ const std::string kEmptyFirstStep = "<TR>" + kFrame + "<TD colspan=4>&nbsp;</TD>
 
 // Line `line` is not `element` (of the measure and step `at`): it holds `shown`, or nothing
 // when the page ends there.
-Error expected(int line, PageElement element, MeasureStep at = {}, std::string shown = {}, bool pageEnds = false)
+PageError expected(int line, PageElement element, MeasureStep at = {}, std::string shown = {}, bool pageEnds = false)
 {
     const ShownLine what = pageEnds ? ShownLine{} : ShownLine{ShownLine::What::Text, std::move(shown)};
     return {errors::PageLineExpected{element, at, what}, {.line = line}};
@@ -214,23 +214,23 @@ INSTANTIATE_TEST_SUITE_P(
                                     l[14] = "\x8B\xC8\x81\x46S<BR>C<BR>P<BR><BR>";
                                     return l;
                                 },
-                                Error{errors::InfoBlockMalformed{}, {.line = 15}}},
+                                PageError{errors::InfoBlockMalformed{}, {.line = 15}}},
                     RefusedPage{"NoTable", [](auto l) { return std::vector<std::string>(l.begin(), l.begin() + 15); },
                                 expected(16, PageElement::TableStart, {}, {}, true)},
                     RefusedPage{"MeasureCutShort", [](auto l) { return withoutLine(l, 20); },
-                                Error{errors::MeasureCutShort{1, 15, false}, {.line = 33}}},
+                                PageError{errors::MeasureCutShort{1, 15, false}, {.line = 33}}},
                     RefusedPage{"StepRowOfNoKind",
                                 [](auto l) {
                                     l[19] = "<TR><TD class=\"purple\" colspan=4>&nbsp;</TD></TR>";
                                     return l;
                                 },
-                                Error{errors::NotAStepRow{{1, 3}}, {.line = 20}}},
+                                PageError{errors::NotAStepRow{{1, 3}}, {.line = 20}}},
                     RefusedPage{"FirstStepWithoutItsFrame",
                                 [](auto l) {
                                     l[17] = kEmptyRow;
                                     return l;
                                 },
-                                Error{errors::NotAStepRow{{1, 1}}, {.line = 18}}},
+                                PageError{errors::NotAStepRow{{1, 1}}, {.line = 18}}},
                     RefusedPage{"SomethingBetweenMeasures", [](auto l) { return withLine(l, 33, "<TR><TD>an advert</TD></TR>"); },
                                 expected(34, PageElement::SpacerRowOrColumnEnd, {2, 0}, "<TR><TD>an advert</TD></TR>")},
                     RefusedPage{"ColumnBreakMissing", [](auto) { return withoutLine(pageLines(5), 85); },
@@ -251,25 +251,25 @@ INSTANTIATE_TEST_SUITE_P(
                                     l.insert(l.end() - 3, measure.begin(), measure.end());
                                     return l;
                                 },
-                                Error{errors::PageTooManyMeasures{301}, {.line = 5284}}},
+                                PageError{errors::PageTooManyMeasures{301}, {.line = 5284}}},
                     RefusedPage{"NotShiftJis",
                                 [](auto l) {
                                     l[11] = "--></STYLE><TITLE>\x85\x40 / C / P</TITLE></HEAD>";
                                     return l;
                                 },
-                                Error{errors::NotShiftJis{false}, {.line = 12}}},
+                                PageError{errors::NotShiftJis{false}, {.line = 12}}},
                     RefusedPage{"NoClosingLine", [](auto l) { return withoutLine(l, 51); },
                                 expected(52, PageElement::FirstStepRowOrClosingLine, {3, 0},
                                          "<BR>Made with QuorltoHTML Ver1.04(c) the QuorltoHTML contrib...")},
                     RefusedPage{"PageEndsInAMeasure", [](auto l) { return std::vector<std::string>(l.begin(), l.begin() + 25); },
-                                Error{errors::MeasureCutShort{1, 8, true}, {.line = 26}}},
+                                PageError{errors::MeasureCutShort{1, 8, true}, {.line = 26}}},
                     RefusedPage{"PageEndsInsideAStepRow",
                                 [](auto l) {
                                     l.resize(25);
                                     l[24] = "<TR><TD col";
                                     return l;
                                 },
-                                Error{errors::MeasureEndsInsideStep{{1, 8}}, {.line = 25}}},
+                                PageError{errors::MeasureEndsInsideStep{{1, 8}}, {.line = 25}}},
                     RefusedPage{"SomethingInsteadOfAStep",
                                 [](auto l) {
                                     l[24] = "<P>lost</P>";
@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     l.push_back("<script>track()</script>");
                                     return l;
                                 },
-                                Error{errors::NothingAfterFooter{{ShownLine::What::Text, "<script>track()</script>"}}, {.line = 54}}}),
+                                PageError{errors::NothingAfterFooter{{ShownLine::What::Text, "<script>track()</script>"}}, {.line = 54}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -191,7 +191,7 @@ TEST(HtmlPage, LeavesTheOldPageWhenItCannotWrite)
     test_support::TempDir dir;
     test_support::writeBytes(dir / "page.html", "an old page");
 
-    const Result<Written> written = WriteHtmlPage(dir / "missing" / "page.html", workedExampleChart(), {});
+    const Result<Written, FileError> written = WriteHtmlPage(dir / "missing" / "page.html", workedExampleChart(), {});
 
     ASSERT_FALSE(written);
     EXPECT_TRUE(written.error().is<errors::CannotCreate>());

@@ -53,7 +53,7 @@ inline const std::string kWorkedExampleChartFile = "S\r\nC\r\nP\r\n 2 \r\n123400
 inline std::string pageOfChartFile(const std::string& chartFile)
 {
     Chart chart;
-    const Result<ChartRead> read = parseChartText(chartFile);
+    const Result<ChartRead, ChartTextError> read = parseChartText(chartFile);
     loadChart(chart, read.value().content);
     return renderHtmlPage(chart, read.value().content.texts);
 }

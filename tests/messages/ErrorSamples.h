@@ -4,8 +4,8 @@
 // worded apart: what the messages' tests word in every language and register.
 #include <vector>
 
-#include "base/Error.h"
 #include "base/FileIo.h"
+#include "messages/Error.h"
 #include "support/ErrorValues.h"
 
 namespace quorl::messages {

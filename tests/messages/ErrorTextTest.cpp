@@ -14,12 +14,19 @@
 namespace quorl::messages {
 namespace {
 
+// What each layer fails with widens into the one error that is worded, so that every kind of
+// every layer has words (ErrorText.cpp does not build otherwise).
+static_assert(WidensInto<FileError, Error>);
+static_assert(WidensInto<ChartFileError, Error>);
+static_assert(WidensInto<PageError, Error>);
+static_assert(WidensInto<ProgramError, Error>);
+
 TEST(EveryError, HasASampleOfEveryKind)
 {
     std::set<std::size_t> kinds;
     for (const Error& error : everyError())
         kinds.insert(error.what.index());
-    for (std::size_t kind = 0; kind < std::variant_size_v<ErrorData>; ++kind)
+    for (std::size_t kind = 0; kind < std::variant_size_v<Error::What>; ++kind)
         EXPECT_TRUE(kinds.contains(kind)) << "no sample of kind " << kind;
 }
 

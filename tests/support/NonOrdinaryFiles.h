@@ -87,7 +87,7 @@ inline std::filesystem::path makeSparseFile(const std::filesystem::path& path, s
 struct NotAChartFileCase {
     const char* name;
     std::function<std::filesystem::path(const std::filesystem::path& folder)> make;
-    Error error;
+    FileError error;
     friend void PrintTo(const NotAChartFileCase& c, std::ostream* os) { *os << c.name; }
 };
 

@@ -51,7 +51,7 @@ bool play(const std::string& line, Chart& chart, ChartTexts& texts)
         return true;
     }
     if (what == "open") {
-        const Result<TextsRead> read = ReadChartFile(pathFromUtf8(rest), chart);
+        const Result<TextsRead, ChartFileError> read = ReadChartFile(pathFromUtf8(rest), chart);
         if (read)
             texts = read.value().texts;
         return bool(read);
