@@ -299,7 +299,8 @@ EMSCRIPTEN_KEEPALIVE char* quorl_save(const char* dialogName, int dialogNameSize
 {
     const std::string_view offered = text(dialogName, dialogNameSize);
     std::string downloadName = web::chartDownloadName(offered);
-    Result<std::string, ChartTextError> file = formatChartText(editor().chart, chartTexts(song, songSize, character, characterSize, part, partSize));
+    Result<std::string, ChartTextError> file =
+        formatChartText(editor().chart, chartTexts(song, songSize, character, characterSize, part, partSize));
     if (!file)
         return failure(messages::FileCommand::Save, offered.empty() ? std::string_view(downloadName) : offered, file.error());
     return fileToWrite(std::move(file).value(), std::move(downloadName));
