@@ -20,7 +20,8 @@ PageChanges pageChanges(const PageShown& before, const PageShown& after)
             if (after.steps[static_cast<std::size_t>(row)] != before.steps[static_cast<std::size_t>(row)])
                 changes.rewrittenRows.push_back(row);
     const auto cursor = static_cast<std::size_t>(after.cursorRow);
-    changes.cursorMoved = changes.pageTurned || after.cursorRow != before.cursorRow || after.steps[cursor] != before.steps[cursor];
+    changes.cursorOnAnotherRow = after.cursorRow != before.cursorRow;
+    changes.cursorMoved = changes.pageTurned || changes.cursorOnAnotherRow || after.steps[cursor] != before.steps[cursor];
     return changes;
 }
 

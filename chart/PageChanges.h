@@ -23,10 +23,11 @@ PageShown pageShown(const Chart& chart);
 
 // What changed from `before` to `after`.
 struct PageChanges {
-    bool pageTurned = false;         // the page shows other measures: every row stands for another place
-    bool lengthChanged = false;      // MaxMeasure changed
-    bool cursorMoved = false;        // the cursor row stands for another place, or its step changed
-    std::vector<int> rewrittenRows;  // rows whose step changed while the page stayed, in order
+    bool pageTurned = false;          // the page shows other measures: every row stands for another place
+    bool lengthChanged = false;       // MaxMeasure changed
+    bool cursorMoved = false;         // the cursor row stands for another place, or its step changed
+    bool cursorOnAnotherRow = false;  // the cursor is on another of the page's rows
+    std::vector<int> rewrittenRows;   // rows whose step changed while the page stayed, in order
 
     bool operator==(const PageChanges&) const = default;
 };

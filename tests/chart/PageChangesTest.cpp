@@ -34,23 +34,23 @@ TEST_P(Changes, AreWhatTheCommandChanged)
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, Changes,
-    testing::Values(ChangeCase{"Nothing", [](Chart&) {}, {}},
-                    ChangeCase{"AStepKey", [](Chart& c) { writeStep(c, 4); }, {.cursorMoved = true, .rewrittenRows = {3}}},
-                    ChangeCase{"TheSameStepAgain", [](Chart& c) { writeStep(c, 0); }, {.cursorMoved = true}},
-                    ChangeCase{"Down", [](Chart& c) { CursorDown(c); }, {.cursorMoved = true}},
-                    ChangeCase{"AClickOnAnotherRow", [](Chart& c) { pressMouse(c, 7, kRightButton, 10); }, {.rewrittenRows = {7}}},
-                    ChangeCase{"AClickOnTheCursorRow",
-                               [](Chart& c) { pressMouse(c, 3, kLeftButton, 10); },
-                               {.cursorMoved = true, .rewrittenRows = {3}}},
-                    ChangeCase{"ThePageTurned", [](Chart& c) { PageForward(c); }, {.pageTurned = true, .cursorMoved = true}},
-                    ChangeCase{"TheChartGrew", [](Chart& c) { lengthenChart(c); }, {.lengthChanged = true}},
-                    ChangeCase{"ThePageTurnedAndTheChartGrew",
-                               [](Chart& c) {
-                                   PageForward(c);
-                                   PageForward(c);
-                               },
-                               {.pageTurned = true, .lengthChanged = true, .cursorMoved = true}},
-                    ChangeCase{"TheChartCleared", [](Chart& c) { c.QuorlInit(); }, {.rewrittenRows = {7}}}),
+    testing::Values(
+        ChangeCase{"Nothing", [](Chart&) {}, {}},
+        ChangeCase{"AStepKey", [](Chart& c) { writeStep(c, 4); }, {.cursorMoved = true, .cursorOnAnotherRow = true, .rewrittenRows = {3}}},
+        ChangeCase{"TheSameStepAgain", [](Chart& c) { writeStep(c, 0); }, {.cursorMoved = true, .cursorOnAnotherRow = true}},
+        ChangeCase{"Down", [](Chart& c) { CursorDown(c); }, {.cursorMoved = true, .cursorOnAnotherRow = true}},
+        ChangeCase{"AClickOnAnotherRow", [](Chart& c) { pressMouse(c, 7, kRightButton, 10); }, {.rewrittenRows = {7}}},
+        ChangeCase{
+            "AClickOnTheCursorRow", [](Chart& c) { pressMouse(c, 3, kLeftButton, 10); }, {.cursorMoved = true, .rewrittenRows = {3}}},
+        ChangeCase{"ThePageTurned", [](Chart& c) { PageForward(c); }, {.pageTurned = true, .cursorMoved = true}},
+        ChangeCase{"TheChartGrew", [](Chart& c) { lengthenChart(c); }, {.lengthChanged = true}},
+        ChangeCase{"ThePageTurnedAndTheChartGrew",
+                   [](Chart& c) {
+                       PageForward(c);
+                       PageForward(c);
+                   },
+                   {.pageTurned = true, .lengthChanged = true, .cursorMoved = true}},
+        ChangeCase{"TheChartCleared", [](Chart& c) { c.QuorlInit(); }, {.rewrittenRows = {7}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
