@@ -107,8 +107,10 @@ void PageAccessibility::scheduleUpdate()
     QMetaObject::invokeMethod(this, &PageAccessibility::tellWhatChanged, Qt::QueuedConnection);
 }
 
-// In the order a listener needs them: the rows that changed are renamed, the cursor row takes
-// the accessible focus, then one announcement says what changed and where the cursor is.
+// In the order a listener needs them: the rows that changed are renamed; one announcement says
+// what the command did; then the cursor row takes the accessible focus, and a screen reader
+// says the row as the focus comes to it. The announcement names the cursor row only where the
+// focus stays on its row, which no screen reader says again.
 void PageAccessibility::tellWhatChanged()
 {
     updatePending_ = false;
@@ -131,16 +133,17 @@ void PageAccessibility::tellWhatChanged()
     QWidget* focus = QApplication::focusWidget();
     const bool onPage = isPageStop(focus);
     const bool wasOnPage = !shownFocusStop_.isNull() && !focusLeftThePage_;
-    if (onPage && (changes.cursorMoved || !wasOnPage))
-        tell(chart.CursorRow, QAccessible::Focus);
+    const quorl::messages::PageFocus pageFocus = quorl::messages::pageFocus(wasOnPage, onPage, changes);
     std::string said = quorl::messages::changeAnnouncement(changes, chart, shownCounter(window_.nowCaption, window_.now),
-                                                           shownCounter(window_.maxCaption, window_.max), onPage, words_);
+                                                           shownCounter(window_.maxCaption, window_.max), pageFocus, words_);
     // From one of the page's boxes to another (Tab, a click) the accessible focus stays on the
     // cursor row, and a screen reader would say nothing: it hears the cursor row.
-    if (said.empty() && onPage && wasOnPage && shownFocusStop_ != focus)
+    if (said.empty() && pageFocus == quorl::messages::PageFocus::Stays && shownFocusStop_ != focus)
         said = toUtf8(rowName(chart.CursorRow));
     if (!said.empty())
         announcer_->announce(QString::fromStdString(said));
+    if (onPage && (changes.cursorMoved || !wasOnPage))
+        tell(chart.CursorRow, QAccessible::Focus);
     rememberShown();
 }
 

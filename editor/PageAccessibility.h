@@ -20,7 +20,8 @@ class StatusAnnouncer;
 // Automation on Windows): a list of 32 rows, each named by its place and what it holds; the
 // cursor row holds the accessible focus while the page holds the keyboard focus (any of its
 // image boxes does: the keys edit the chart from each of them); the counters are named with
-// their captions; and what a command changed is said once through the window's status.
+// their captions; and what a command changed is said once through the window's status, before
+// the focus moves to where the cursor went.
 //
 // It reads the chart and the window, and changes neither. While no assistive technology is
 // active it does no work at all.

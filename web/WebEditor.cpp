@@ -383,9 +383,11 @@ EMSCRIPTEN_KEEPALIVE int quorl_counter_text(const char* caption, int captionSize
 // to say now (empty for nothing), then, for each page row that reads otherwise than it did,
 // its number (as text) and its name; a key renames one row or two, and the page reads no
 // more than that. The first call names every row and says nothing. `pageFocused` is 1 while
-// the page holds the keyboard focus; `nowShown` and `maxShown` are the counters' values as the
-// page shows them (numbers, so that a key costs no text crossing over).
-EMSCRIPTEN_KEEPALIVE int quorl_what_changed(int pageFocused, int nowShown, int maxShown)
+// the page holds the keyboard focus, `focusArrived` 1 when the focus came to it with this
+// command (a screen reader then says the cursor row as it comes); `nowShown` and `maxShown` are
+// the counters' values as the page shows them (numbers, so that a key costs no text crossing
+// over).
+EMSCRIPTEN_KEEPALIVE int quorl_what_changed(int pageFocused, int focusArrived, int nowShown, int maxShown)
 {
     const Chart& chart = editor().chart;
     const PageShown shown = pageShown(chart);
@@ -407,7 +409,8 @@ EMSCRIPTEN_KEEPALIVE int quorl_what_changed(int pageFocused, int nowShown, int m
             name(row);
         const messages::ShownCounter now{editor().nowCaption, std::to_string(nowShown)};
         const messages::ShownCounter max{editor().maxCaption, std::to_string(maxShown)};
-        parts[0] = messages::changeAnnouncement(changes, chart, now, max, pageFocused != 0, editor().words);
+        const messages::PageFocus focus = messages::pageFocus(focusArrived == 0, pageFocused != 0, changes);
+        parts[0] = messages::changeAnnouncement(changes, chart, now, max, focus, editor().words);
     }
     told = shown;
     return answer(kDone, std::move(parts));

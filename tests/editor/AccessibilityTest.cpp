@@ -1,7 +1,7 @@
 // The window as a screen reader reads it, through Qt's accessibility in this process: the page
 // as a list of its 32 rows, the cursor row holding the accessible focus, the controls named by
-// their captions and by what they do, and what each command changed said once, in English and
-// in Japanese.
+// their captions and by what they do, and what each command changed said once before the focus
+// follows the cursor, in English and in Japanese.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -171,7 +171,7 @@ TEST_F(Accessibility, NamesTheControlsByTheirCaptionsAndTheSmallButtonsByWhatThe
 struct CommandCase {
     const char* name;
     std::function<void(Accessibility&)> act;
-    QString announcement;     // what the command changed, then the cursor row; empty for nothing
+    QString announcement;     // what the command changed, then the cursor row where the focus stays; empty for nothing
     QStringList focusedRows;  // the rows that took the accessible focus
     int cursorRow;            // the row that holds it afterwards
     friend void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
@@ -200,76 +200,93 @@ TEST_P(AfterACommand, TheCursorRowHoldsTheFocusAndTheChangeIsSaidOnce)
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, AfterACommand,
-    testing::Values(CommandCase{"StepKeysWriteAndMoveDown",
-                                [](Accessibility& t) {
-                                    t.type('z');
-                                    t.type('x');
-                                },
-                                "step 2 of measure 1: lane 2, step 3 of measure 1: empty",
-                                {"step 2 of measure 1: empty", "step 3 of measure 1: empty"},
-                                2},
-                    CommandCase{
-                        "DownMovesTheCursorOnly", [](Accessibility& t) { t.press(Qt::Key_Down); }, "", {"step 2 of measure 1: empty"}, 1},
-                    CommandCase{"UpOnTheFirstRowChangesNothing", [](Accessibility& t) { t.press(Qt::Key_Up); }, "", {}, 0},
-                    CommandCase{"RightOnTheLastPageTurnsItAndGrowsTheChart",
-                                [](Accessibility& t) { t.press(Qt::Key_Right); },
-                                "Now: 3, Max: 5, step 1 of measure 3: empty",
-                                {"step 1 of measure 3: empty"},
-                                0},
-                    CommandCase{"AClickSetsALaneOfAnotherRow",
-                                [](Accessibility& t) { QTest::mouseClick(t.row(5), Qt::LeftButton, Qt::NoModifier, QPoint(50, 7)); },
-                                "step 6 of measure 1: lane 2, step 1 of measure 1: empty",
-                                {},
-                                0},
-                    CommandCase{"ARightClickClearsTheCursorRow",
-                                [](Accessibility& t) {
-                                    t.type('v');
-                                    t.press(Qt::Key_Up);
-                                    Accessibility::settle();
-                                    t.forget();
-                                    QTest::mouseClick(t.row(0), Qt::RightButton, Qt::NoModifier, QPoint(50, 7));
-                                },
-                                "step 1 of measure 1: empty",
-                                {"step 1 of measure 1: empty"},
-                                0},
-                    CommandCase{"TheLengthenButton",
-                                [](Accessibility& t) { t.click(t.button("cmdNextM")); },
-                                "Max: 5, step 1 of measure 1: empty",
-                                {"step 1 of measure 1: empty"},
-                                0},
-                    CommandCase{"TheNextPageButtonOnTheLastPage",
-                                [](Accessibility& t) { t.click(t.button("cmdNext")); },
-                                "",
-                                {"step 1 of measure 1: empty"},
-                                0},
-                    CommandCase{"ThePreviousPageButton",
-                                [](Accessibility& t) {
-                                    t.setState(4, 10, 7);
-                                    Accessibility::settle();
-                                    t.forget();
-                                    t.click(t.button("cmdBack"));
-                                },
-                                "Now: 3, step 8 of measure 3: empty",
-                                {"step 8 of measure 3: empty"},
-                                7},
-                    CommandCase{"ADigitKeyBeyondTheFourLanesIsNone", [](Accessibility& t) { t.type('5'); }, "", {}, 0}),
+    testing::Values(
+        CommandCase{"StepKeysWriteAndMoveDown",
+                    [](Accessibility& t) {
+                        t.type('z');
+                        t.type('x');
+                    },
+                    "step 2 of measure 1: lane 2",
+                    {"step 2 of measure 1: empty", "step 3 of measure 1: empty"},
+                    2},
+        CommandCase{"DownMovesTheCursorOnly", [](Accessibility& t) { t.press(Qt::Key_Down); }, "", {"step 2 of measure 1: empty"}, 1},
+        CommandCase{"UpOnTheFirstRowChangesNothing", [](Accessibility& t) { t.press(Qt::Key_Up); }, "", {}, 0},
+        CommandCase{"RightOnTheLastPageTurnsItAndGrowsTheChart",
+                    [](Accessibility& t) { t.press(Qt::Key_Right); },
+                    "Now: 3, Max: 5, step 1 of measure 3: empty",
+                    {"step 1 of measure 3: empty"},
+                    0},
+        CommandCase{"UpOffTheTopOfAPageTurnsItBackToItsLastRow",
+                    [](Accessibility& t) {
+                        t.setState(2, 4, 0);
+                        Accessibility::settle();
+                        t.forget();
+                        t.press(Qt::Key_Up);
+                    },
+                    "Now: 1",
+                    {"step 16 of measure 2: empty"},
+                    31},
+        CommandCase{"AClickSetsALaneOfAnotherRow",
+                    [](Accessibility& t) { QTest::mouseClick(t.row(5), Qt::LeftButton, Qt::NoModifier, QPoint(50, 7)); },
+                    "step 6 of measure 1: lane 2, step 1 of measure 1: empty",
+                    {},
+                    0},
+        CommandCase{"ARightClickClearsTheCursorRow",
+                    [](Accessibility& t) {
+                        t.type('v');
+                        t.press(Qt::Key_Up);
+                        Accessibility::settle();
+                        t.forget();
+                        QTest::mouseClick(t.row(0), Qt::RightButton, Qt::NoModifier, QPoint(50, 7));
+                    },
+                    "step 1 of measure 1: empty",
+                    {"step 1 of measure 1: empty"},
+                    0},
+        CommandCase{
+            "TheLengthenButton", [](Accessibility& t) { t.click(t.button("cmdNextM")); }, "Max: 5", {"step 1 of measure 1: empty"}, 0},
+        CommandCase{"TheNextPageButtonOnTheLastPage",
+                    [](Accessibility& t) { t.click(t.button("cmdNext")); },
+                    "",
+                    {"step 1 of measure 1: empty"},
+                    0},
+        CommandCase{"ThePreviousPageButton",
+                    [](Accessibility& t) {
+                        t.setState(4, 10, 7);
+                        Accessibility::settle();
+                        t.forget();
+                        t.click(t.button("cmdBack"));
+                    },
+                    "Now: 3",
+                    {"step 8 of measure 3: empty"},
+                    7},
+        CommandCase{"ADigitKeyBeyondTheFourLanesIsNone", [](Accessibility& t) { t.type('5'); }, "", {}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A listener hears the written row's new name before the cursor row takes the focus, and the
-// announcement last, as a screen reader cuts what it says short for what comes next.
-TEST_F(Accessibility, TellsOfTheWrittenRowThenTheCursorRowThenTheAnnouncement)
+// A listener hears what a command did, then where the cursor is: the written row is renamed,
+// the announcement says it, and then the cursor row takes the focus, which a screen reader says
+// as it comes. A page button hands the focus back to the page after its announcement too.
+TEST_F(Accessibility, SaysWhatTheCommandDidBeforeTheCursorRowTakesTheFocus)
 {
+    const auto order = [](const std::vector<Event>& events) {
+        std::vector<QAccessible::Event> told;
+        for (const Event& event : events)
+            if (event.role == QAccessible::ListItem || event.role == QAccessible::Notification)
+                told.push_back(event.type);
+        return told;
+    };
     type('c');
     settle();
-    const std::vector<Event> events = recorded.take();
-
-    std::vector<QAccessible::Event> order;
-    for (const Event& event : events)
-        if (event.role == QAccessible::ListItem || event.role == QAccessible::Notification)
-            order.push_back(event.type);
-    EXPECT_EQ(order, (std::vector<QAccessible::Event>{QAccessible::NameChanged, QAccessible::Focus, QAccessible::ObjectShow}));
+    std::vector<Event> events = recorded.take();
+    EXPECT_EQ(order(events), (std::vector<QAccessible::Event>{QAccessible::NameChanged, QAccessible::ObjectShow, QAccessible::Focus}));
     EXPECT_EQ(rowName(0), "step 1 of measure 1: lane 3");
-    EXPECT_EQ(announced(events), "step 1 of measure 1: lane 3, step 2 of measure 1: empty");
+    EXPECT_EQ(announced(events), "step 1 of measure 1: lane 3");
+    EXPECT_EQ(focusedRows(events), QStringList{"step 2 of measure 1: empty"});
+
+    click(button("cmdNextM"));
+    settle();
+    events = recorded.take();
+    EXPECT_EQ(order(events), (std::vector<QAccessible::Event>{QAccessible::ObjectShow, QAccessible::Focus}));
+    EXPECT_EQ(announced(events), "Max: 5");
 }
 
 TEST_F(Accessibility, NamesAStepValueOutsideTheLanesByItsValue)
@@ -393,7 +410,7 @@ TEST_F(InJapanese, NamesTheRowsTheButtonsAndTheChangesInJapanese)
     type('z');
     settle();
     EXPECT_EQ(rowName(0), "第 1 小節の第 1 ステップ: レーン 1");
-    EXPECT_EQ(announced(recorded.take()), "第 1 小節の第 1 ステップ: レーン 1、第 1 小節の第 2 ステップ: なし");
+    EXPECT_EQ(announced(recorded.take()), "第 1 小節の第 1 ステップ: レーン 1");
     form->chart().NoteGrid.set(0, 2, 9);
     press(Qt::Key_Right);
     settle();
@@ -423,7 +440,7 @@ TEST_F(WithoutAssistiveTechnology, DoesNoAccessibilityWorkUntilOneComes)
     EXPECT_EQ(control<QLabel>("lblMax")->accessibleName(), "Max: 5");
     type('x');
     QCoreApplication::processEvents();
-    EXPECT_EQ(form->findChild<StatusAnnouncer*>()->text(), "step 2 of measure 3: lane 2, step 3 of measure 3: empty");
+    EXPECT_EQ(form->findChild<StatusAnnouncer*>()->text(), "step 2 of measure 3: lane 2");
 }
 
 }  // namespace

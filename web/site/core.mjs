@@ -155,9 +155,10 @@ export async function startCore(languages) {
         // What a screen reader is told since it was last told: `said`, what to say now ("" for
         // nothing), and `renamed`, each page row that reads otherwise than it did, as {row,
         // name} (the first call names every row and says nothing). `pageFocused`: whether the
-        // page holds the keyboard focus; `nowShown`, `maxShown`: the counters' values as shown.
-        whatChanged(pageFocused, nowShown, maxShown) {
-            module._quorl_what_changed(pageFocused ? 1 : 0, nowShown, maxShown);
+        // page holds the keyboard focus; `focusArrived`: whether it came to the page with this
+        // command; `nowShown`, `maxShown`: the counters' values as shown.
+        whatChanged(pageFocused, focusArrived, nowShown, maxShown) {
+            module._quorl_what_changed(pageFocused ? 1 : 0, focusArrived ? 1 : 0, nowShown, maxShown);
             const [said, ...rows] = resultParts().map((part) => decoder.decode(part));
             const renamed = [];
             for (let i = 0; i < rows.length; i += 2) renamed.push({row: Number(rows[i]), name: rows[i + 1]});
