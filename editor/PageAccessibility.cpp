@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QWindow>
 
+#include <algorithm>
 #include <string>
 
 #include "ImageBox.h"
@@ -136,15 +137,26 @@ void PageAccessibility::tellWhatChanged()
     const quorl::messages::PageFocus pageFocus = quorl::messages::pageFocus(wasOnPage, onPage, changes);
     std::string said = quorl::messages::changeAnnouncement(changes, chart, shownCounter(window_.nowCaption, window_.now),
                                                            shownCounter(window_.maxCaption, window_.max), pageFocus, words_);
-    // From one of the page's boxes to another (Tab, a click) the accessible focus stays on the
-    // cursor row, and a screen reader would say nothing: it hears the cursor row.
+    // From one of the page's boxes to another (Tab, a click that changes nothing) the accessible
+    // focus stays on the cursor row, and a screen reader would say nothing: it hears which stop
+    // the keyboard focus came to.
     if (said.empty() && pageFocus == quorl::messages::PageFocus::Stays && shownFocusStop_ != focus)
-        said = toUtf8(rowName(chart.CursorRow));
+        said = stopName(focus);
     if (!said.empty())
         announcer_->announce(QString::fromStdString(said));
     if (onPage && (changes.cursorMoved || !wasOnPage))
         tell(chart.CursorRow, QAccessible::Focus);
     rememberShown();
+}
+
+std::string PageAccessibility::stopName(const QWidget* stop) const
+{
+    const auto& stops = window_.stops;
+    const auto found = std::find(stops.begin(), stops.end(), stop);
+    if (found == stops.end())
+        return {};
+    return quorl::messages::pageStopName(static_cast<int>(found - stops.begin()) + 1, static_cast<int>(stops.size()),
+                                         stop == window_.stopBeforeTheControls, words_);
 }
 
 void PageAccessibility::nameCounters()

@@ -78,4 +78,12 @@ std::string changeAnnouncement(const PageChanges& changes, const Chart& chart, c
     return joined(parts, words);
 }
 
+std::string pageStopName(int stop, int stops, bool controlsFollow, const Words& words)
+{
+    std::vector<std::string> parts{format(words.translate("AccessibleText", "stop %1 of %2 on the chart"), {stop, stops})};
+    if (controlsFollow)
+        parts.push_back(words.translate("AccessibleText", "then the buttons and text boxes"));
+    return joined(parts, words);
+}
+
 }  // namespace quorl::messages

@@ -56,4 +56,10 @@ PageFocus pageFocus(bool focusedBefore, bool focusedNow, const PageChanges& chan
 std::string changeAnnouncement(const PageChanges& changes, const Chart& chart, const ShownCounter& now, const ShownCounter& max,
                                PageFocus focus, const Words& words);
 
+// One of the page's stops of the keyboard focus (a row box, a bar or a marker), as Tab reaches
+// it from another: its place in Tab order among the page's `stops`, "stop 5 of 37 on the chart",
+// and where Tab goes on from it to the buttons and text boxes, "..., then the buttons and text
+// boxes". The keys edit the chart from every stop; the cursor stays where it was.
+std::string pageStopName(int stop, int stops, bool controlsFollow, const Words& words);
+
 }  // namespace quorl::messages

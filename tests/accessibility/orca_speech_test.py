@@ -31,6 +31,8 @@ EDITOR = {
         "lane": lambda lane: f"lane {lane}",
         "and": ", ",
         "buttons": ["previous page", "next page", "lengthen the chart by two measures", "shorten the chart by two measures"],
+        "stop": lambda stop: f"stop {stop} of 37 on the chart",
+        "controls follow": "then the buttons and text boxes",
     },
     "ja": {
         "page": "譜面.",
@@ -39,6 +41,8 @@ EDITOR = {
         "lane": lambda lane: f"レーン {lane}",
         "and": "、",
         "buttons": ["前の 2 小節を表示する", "次の 2 小節を表示する", "譜面を 2 小節長くする", "譜面を 2 小節短くする"],
+        "stop": lambda stop: f"譜面表示の 37 か所中 {stop} か所目",
+        "controls follow": "次はボタンとテキストボックス",
     },
 }
 TITLE = "QuorltoHTML 譜面入力簡易エディタ."
@@ -61,8 +65,10 @@ def script(language):
     def arriving_at(stop, cursor):
         """What Orca says as the focus comes to `stop` (a number: another of the page's image
         boxes, by its place in Tab order) while the cursor row is `cursor`."""
+        if stop == 35:
+            return [said(words["stop"](stop), words["controls follow"])]
         if isinstance(stop, int):
-            return [cursor + "."]
+            return [said(words["stop"](stop))]
         if stop == "entering the page":
             return entering(cursor)
         if stop.endswith(":"):
@@ -78,7 +84,8 @@ def script(language):
         ("Left", "Left", [said("Now: 1", row(1, 2, lane(2)))]),
     ]
     # Tab once around the window from the first row box: the page's 37 image boxes (32 rows, 3
-    # bars, 2 markers) each say the cursor row.
+    # bars, 2 markers) each say their place in Tab order, the 35th that the buttons and text
+    # boxes come next.
     cursor = row(1, 2, lane(2))
     around = list(range(2, 36)) + ["previous page", "next page", "lengthen", "shorten", "Song:", "Charactor:", "Part:", "Open",
                                    "Save", "entering the page", 37, "HTML", "entering the page"]

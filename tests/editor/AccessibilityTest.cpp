@@ -1,7 +1,7 @@
 // The window as a screen reader reads it, through Qt's accessibility in this process: the page
 // as a list of its 32 rows, the cursor row holding the accessible focus, the controls named by
-// their captions and by what they do, and what each command changed said once before the focus
-// follows the cursor, in English and in Japanese.
+// their captions and by what they do, what each command changed said once before the focus
+// follows the cursor, and Tab along the page's stops, in English and in Japanese.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -323,20 +323,37 @@ TEST_F(Accessibility, TheFocusComingToThePageGoesToTheCursorRow)
 }
 
 // From one of the page's boxes to another the accessible focus stays on the cursor row: the
-// announcement says it instead of nothing.
-TEST_F(Accessibility, TabAlongThePageSaysTheCursorRow)
+// announcement says which stop the keyboard focus came to, by its place in Tab order, and
+// where Tab goes on to the buttons and text boxes.
+TEST_F(Accessibility, TabAlongThePageSaysWhichStopItCameTo)
 {
     setState(0, 2, 9);
-    settle();
-    recorded.take();
+    const struct {
+        const char* from;
+        Qt::KeyboardModifiers modifiers;
+        const char* to;
+        QString said;
+    } tabs[] = {
+        {"picF0", Qt::NoModifier, "picBar0", "stop 2 of 37 on the chart"},
+        {"picBar0", Qt::NoModifier, "picF1", "stop 3 of 37 on the chart"},
+        {"picF31", Qt::NoModifier, "picBar2", "stop 35 of 37 on the chart, then the buttons and text boxes"},
+        {"picKN1", Qt::ShiftModifier, "picKN0", "stop 36 of 37 on the chart"},
+        {"picKN0", Qt::NoModifier, "picKN1", "stop 37 of 37 on the chart"},
+    };
+    for (const auto& tab : tabs) {
+        control(tab.from)->setFocus(Qt::TabFocusReason);
+        settle();
+        recorded.take();
 
-    press(Qt::Key_Tab);
-    settle();
-    const std::vector<Event> events = recorded.take();
+        press(Qt::Key_Tab, tab.modifiers);
+        settle();
+        const std::vector<Event> events = recorded.take();
 
-    EXPECT_EQ(focused(), control("picBar0"));
-    EXPECT_EQ(announced(events), "step 10 of measure 1: empty");
-    EXPECT_EQ(focusedRow(), 9);
+        EXPECT_EQ(focused(), control(tab.to)) << tab.from;
+        EXPECT_EQ(announced(events), tab.said) << tab.from;
+        EXPECT_EQ(focusedRows(events), QStringList{}) << tab.from << ": the cursor row keeps the focus";
+        EXPECT_EQ(focusedRow(), 9) << tab.from;
+    }
 }
 
 // A text box selects its text as Tab brings the focus to it, and drops the selection as the
@@ -421,6 +438,9 @@ TEST_F(InJapanese, NamesTheRowsTheButtonsAndTheChangesInJapanese)
     settle();
     recorded.take();
     EXPECT_EQ(rowName(2), "第 1 小節の第 3 ステップ: 値 9");
+    press(Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(announced(recorded.take()), "譜面表示の 37 か所中 2 か所目");
 }
 
 // Without assistive technology the window does no accessibility work: nothing is announced and

@@ -196,5 +196,17 @@ std::vector<AnnouncementCase> announcementCases()
 INSTANTIATE_TEST_SUITE_P(Changes, Announcement, testing::ValuesIn(announcementCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Tab along the page: each stop by its place in Tab order, and where Tab leaves for the
+// buttons and text boxes.
+TEST(PageStop, IsNamedByItsPlaceAndSaysWhereTheControlsFollow)
+{
+    const Words english = Words::english(Register::Window);
+    const Words japanese(Register::Window, "ja");
+    EXPECT_EQ(pageStopName(2, 37, false, english), "stop 2 of 37 on the chart");
+    EXPECT_EQ(pageStopName(2, 37, false, japanese), "譜面表示の 37 か所中 2 か所目");
+    EXPECT_EQ(pageStopName(35, 37, true, english), "stop 35 of 37 on the chart, then the buttons and text boxes");
+    EXPECT_EQ(pageStopName(35, 37, true, japanese), "譜面表示の 37 か所中 35 か所目、次はボタンとテキストボックス");
+}
+
 }  // namespace
 }  // namespace quorl::messages
