@@ -118,7 +118,7 @@ void PageAccessibility::tellWhatChanged()
     if (!QAccessible::isActive())
         return;
     const quorl::Chart& chart = *window_.chart;
-    const quorl::PageChanges changes = quorl::pageChanges(shown_, quorl::pageShown(chart));
+    const quorl::PageChanges changes = quorl::pageChanges(shown_, chart);
     QAccessibleInterface* page = QAccessible::queryAccessibleInterface(this);
     const auto tell = [page](int row, QAccessible::Event what) {
         QAccessibleEvent event(page->child(row), what);

@@ -68,6 +68,10 @@ std::string changeAnnouncement(const PageChanges& changes, const Chart& chart, c
     std::vector<std::string> parts;
     if (changes.rewrittenRows.size() == 1)
         parts.push_back(row(changes.rewrittenRows.front()));
+    if (changes.rewrittenBeforeTheTurn.size() == 1) {
+        const MeasureStep place = changes.rewrittenBeforeTheTurn.front();
+        parts.push_back(rowName(place, chart.NoteGrid.at(place.measure - 1, place.step - 1), words));
+    }
     if (changes.pageTurned)
         parts.push_back(counterText(now.caption, now.value));
     if (changes.lengthChanged)

@@ -48,11 +48,11 @@ enum class PageFocus {
 PageFocus pageFocus(bool focusedBefore, bool focusedNow, const PageChanges& changes);
 
 // What a command changed on the page, as one utterance said before the focus moves, so that a
-// listener hears what the command did, then where the cursor is, each once: the row the command
-// rewrote, when it rewrote one (opening a chart rewrites them all, and they are not read out one
-// by one), the counters that changed, then the cursor row when the focus stays on it (nothing
-// else says it) and it was not the rewritten row. Empty when nothing but the cursor moved. In
-// `chart` as it is after the changes.
+// listener hears what the command did, then where the cursor is, each once: the step the command
+// rewrote, when it rewrote one (on the page, or on the page it then turned from; opening a chart
+// rewrites them all, and they are not read out one by one), the counters that changed, then the
+// cursor row when the focus stays on it (nothing else says it) and it was not the rewritten row.
+// Empty when nothing but the cursor moved. In `chart` as it is after the changes.
 std::string changeAnnouncement(const PageChanges& changes, const Chart& chart, const ShownCounter& now, const ShownCounter& max,
                                PageFocus focus, const Words& words);
 

@@ -401,7 +401,7 @@ EMSCRIPTEN_KEEPALIVE int quorl_what_changed(int pageFocused, int focusArrived, i
         for (int row = 0; row < kPageRows; ++row)
             name(row);
     } else {
-        const PageChanges changes = pageChanges(*told, shown);
+        const PageChanges changes = pageChanges(*told, chart);
         if (changes.pageTurned)
             for (int row = 0; row < kPageRows; ++row)
                 name(row);

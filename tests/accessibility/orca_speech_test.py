@@ -81,12 +81,15 @@ def script(language):
         ("X", "x", ["x ", said(row(1, 2, lane(2))), said(row(1, 3, empty))]),
         ("Up", "Up", [said(row(1, 2, lane(2)))]),
         ("Right, on the last page", "Right", [said("Now: 3", "Max: 5", row(3, 2, empty))]),
-        ("Left", "Left", [said("Now: 1", row(1, 2, lane(2)))]),
+        ("Up", "Up", [said(row(3, 1, empty))]),
+        ("Up, off the top of the page", "Up", [said("Now: 1"), said(row(2, 16, empty))]),
+        ("C, on the page's last row", "c", ["c ", said(row(2, 16, lane(3)), "Now: 3"), said(row(3, 1, empty))]),
+        ("Left", "Left", [said("Now: 1", row(1, 1, lane(1)))]),
     ]
     # Tab once around the window from the first row box: the page's 37 image boxes (32 rows, 3
     # bars, 2 markers) each say their place in Tab order, the 35th that the buttons and text
     # boxes come next.
-    cursor = row(1, 2, lane(2))
+    cursor = row(1, 1, lane(1))
     around = list(range(2, 36)) + ["previous page", "next page", "lengthen", "shorten", "Song:", "Charactor:", "Part:", "Open",
                                    "Save", "entering the page", 37, "HTML", "entering the page"]
     steps += [(f"Tab to {stop}", "Tab", ["tab "] + arriving_at(stop, cursor)) for stop in around]
@@ -94,7 +97,7 @@ def script(language):
     # says what it changed, then gives the page the focus back.
     back = ["HTML", "entering the page", 36, "Save", "Open", "Part:", "Charactor:", "Song:", "shorten", "lengthen", "next page",
             "previous page"]
-    presses = [("lengthen", cursor, "Max: 7"), ("next page", row(3, 2, empty), "Now: 3"), ("previous page", cursor, "Now: 1"),
+    presses = [("lengthen", cursor, "Max: 7"), ("next page", row(3, 1, empty), "Now: 3"), ("previous page", cursor, "Now: 1"),
                ("shorten", cursor, "Max: 5")]
     for target, landing, change in presses:
         steps += [(f"Shift+Tab to {stop}", "shift+Tab", [orca["shift"]] + arriving_at(stop, cursor))

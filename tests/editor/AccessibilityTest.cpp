@@ -216,6 +216,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "Now: 3, Max: 5, step 1 of measure 3: empty",
                     {"step 1 of measure 3: empty"},
                     0},
+        CommandCase{"AStepKeyOnThePagesLastRowSaysTheStepThenTurnsThePage",
+                    [](Accessibility& t) {
+                        t.setState(0, 2, 31);
+                        Accessibility::settle();
+                        t.forget();
+                        t.type('z');
+                    },
+                    "step 16 of measure 2: lane 1, Now: 3, Max: 5",
+                    {"step 1 of measure 3: empty"},
+                    0},
         CommandCase{"UpOffTheTopOfAPageTurnsItBackToItsLastRow",
                     [](Accessibility& t) {
                         t.setState(2, 4, 0);
@@ -428,12 +438,12 @@ TEST_F(InJapanese, NamesTheRowsTheButtonsAndTheChangesInJapanese)
     settle();
     EXPECT_EQ(rowName(0), "第 1 小節の第 1 ステップ: レーン 1");
     EXPECT_EQ(announced(recorded.take()), "第 1 小節の第 1 ステップ: レーン 1");
-    form->chart().NoteGrid.set(0, 2, 9);
     press(Qt::Key_Right);
     settle();
     EXPECT_EQ(announced(recorded.take()), "Now: 3、Max: 5、第 3 小節の第 2 ステップ: なし");
     ASSERT_EQ(systemHeard.size(), 2u);
     EXPECT_EQ(systemHeard[1].text, "Now: 3、Max: 5、第 3 小節の第 2 ステップ: なし");
+    form->chart().NoteGrid.set(0, 2, 9);
     press(Qt::Key_Left);
     settle();
     recorded.take();

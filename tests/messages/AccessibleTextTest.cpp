@@ -111,7 +111,8 @@ struct AnnouncementCase {
 
 class Announcement : public testing::TestWithParam<AnnouncementCase> {};
 
-// On a page of measures 3 and 4 whose row 0 holds lane 1 and row 5 lane 2.
+// On a page of measures 3 and 4 whose row 0 holds lane 1 and row 5 lane 2, after a page whose
+// last row holds lane 3.
 TEST_P(Announcement, SaysWhatChangedThenTheCursorRowWhereTheFocusDoesNot)
 {
     const AnnouncementCase& c = GetParam();
@@ -121,6 +122,7 @@ TEST_P(Announcement, SaysWhatChangedThenTheCursorRowWhereTheFocusDoesNot)
     chart.CursorRow = static_cast<std::int16_t>(c.cursorRow);
     chart.setPageRowStep(0, 1);
     chart.setPageRowStep(5, 2);
+    chart.NoteGrid.set(1, 15, 3);
     const ShownCounter now{"Now:", "3"};
     const ShownCounter max{"Max:", "5"};
     EXPECT_EQ(changeAnnouncement(c.changes, chart, now, max, c.focus, Words::english(Register::Window)), c.english);
@@ -177,6 +179,12 @@ std::vector<AnnouncementCase> announcementCases()
          stays,
          "Now: 3, Max: 5, step 2 of measure 3: empty",
          "Now: 3、Max: 5、第 3 小節の第 2 ステップ: なし"},
+        {"AStepKeyOnThePagesLastRowSaysTheStepItWroteBeforeTheTurn",
+         {.pageTurned = true, .cursorMoved = true, .cursorOnAnotherRow = true, .rewrittenBeforeTheTurn = {{2, 16}}},
+         0,
+         arrives,
+         "step 16 of measure 2: lane 3, Now: 3",
+         "第 2 小節の第 16 ステップ: レーン 3、Now: 3"},
         {"ThePageTurnedToItsLastRow",
          {.pageTurned = true, .cursorMoved = true, .cursorOnAnotherRow = true},
          31,

@@ -156,6 +156,19 @@ const kSession = [
         max: 5,
         said: (row) => ["Now: 3", "Max: 5", row(3)],
     },
+    {
+        does: "a step key on the page's last row, which writes, then turns the page and grows the chart",
+        act: async (editor) => {
+            for (let row = 3; row < 31; ++row) await editor.press("ArrowDown");
+            await editor.press("KeyZ");
+        },
+        first: 5,
+        steps: {},
+        cursor: 0,
+        now: 5,
+        max: 7,
+        said: (row, words) => [words.row(4, 16, words.holds(1)), "Now: 5", "Max: 7"],
+    },
 ];
 
 async function said(editor) {
@@ -199,7 +212,7 @@ describe("accessibility", () => {
                     {role: "listbox", name: words.list, focused: true, rows, cursorRow: step.cursor},
                     step.does,
                 );
-                assert.equal(await said(editor), step.said((row) => rows[row]).join(words.and), step.does);
+                assert.equal(await said(editor), step.said((row) => rows[row], words).join(words.and), step.does);
                 // The counters are read with their captions, never as bare numbers.
                 const texts = await readTexts(editor.page);
                 for (const [caption, value] of [
