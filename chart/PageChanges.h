@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "base/Error.h"
 #include "chart/Chart.h"
 
 // What the page shows a listener who cannot see it, and what changed between two moments, so
@@ -21,16 +22,20 @@ struct PageShown {
 
 PageShown pageShown(const Chart& chart);
 
-// What changed from `before` to `after`.
+// What changed from `before` to what `chart` shows now.
 struct PageChanges {
-    bool pageTurned = false;         // the page shows other measures: every row stands for another place
-    bool lengthChanged = false;      // MaxMeasure changed
-    bool cursorMoved = false;        // the cursor row stands for another place, or its step changed
-    std::vector<int> rewrittenRows;  // rows whose step changed while the page stayed, in order
+    bool pageTurned = false;          // the page shows other measures: every row stands for another place
+    bool lengthChanged = false;       // MaxMeasure changed
+    bool cursorMoved = false;         // the cursor row stands for another place, or its step changed
+    bool cursorOnAnotherRow = false;  // the cursor is on another of the page's rows
+    std::vector<int> rewrittenRows;   // rows whose step changed while the page stayed, in order
+    // Where the page turned, the places (measure and step from 1) whose step changed on the
+    // page shown before, in order: a step key on a page's last row writes, then turns the page.
+    std::vector<MeasureStep> rewrittenBeforeTheTurn;
 
     bool operator==(const PageChanges&) const = default;
 };
 
-PageChanges pageChanges(const PageShown& before, const PageShown& after);
+PageChanges pageChanges(const PageShown& before, const Chart& chart);
 
 }  // namespace quorl

@@ -220,18 +220,26 @@ void Form1::createControls()
     connect(cmdHTML, &QPushButton::clicked, this, &Form1::cmdHTML_Click);
 }
 
+std::vector<QWidget*> Form1::pageStops() const
+{
+    std::vector<QWidget*> stops{picF[0], picBar[0]};
+    for (int row = 1; row <= 15; ++row)
+        stops.push_back(picF[static_cast<std::size_t>(row)]);
+    stops.push_back(picBar[1]);
+    for (int row = 16; row <= 31; ++row)
+        stops.push_back(picF[static_cast<std::size_t>(row)]);
+    stops.insert(stops.end(), {picBar[2], picKN[0], picKN[1]});
+    return stops;
+}
+
 void Form1::arrangeTabOrder()
 {
-    std::vector<QWidget*> order;
-    order.push_back(picF[0]);
-    order.push_back(picBar[0]);
-    for (int row = 1; row <= 15; ++row)
-        order.push_back(picF[static_cast<std::size_t>(row)]);
-    order.push_back(picBar[1]);
-    for (int row = 16; row <= 31; ++row)
-        order.push_back(picF[static_cast<std::size_t>(row)]);
-    order.insert(order.end(), {picBar[2], cmdBack, cmdNext, cmdNextM, cmdBackM, txtSong, txtChara, txtPart, cmdOpen, cmdSave, picKN[0],
-                               picKN[1], cmdHTML});
+    const std::vector<QWidget*> stops = pageStops();
+    const auto markers = stops.end() - static_cast<std::ptrdiff_t>(picKN.size());
+    std::vector<QWidget*> order(stops.begin(), markers);
+    order.insert(order.end(), {cmdBack, cmdNext, cmdNextM, cmdBackM, txtSong, txtChara, txtPart, cmdOpen, cmdSave});
+    order.insert(order.end(), markers, stops.end());
+    order.push_back(cmdHTML);
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

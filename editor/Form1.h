@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "CommonDialog.h"
 #include "PagePictures.h"
@@ -81,6 +82,9 @@ private:
     void createClientArea();
     void createControls();
     void fitTheScreen();
+    // The page's image boxes in the order Tab visits them: the rows with the bars among them,
+    // then, after the buttons, the text boxes, Open and Save, the two markers.
+    std::vector<QWidget*> pageStops() const;
     void arrangeTabOrder();
     void makeAccessible();
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QWindow>
 
+#include <algorithm>
 #include <string>
 
 #include "ImageBox.h"
@@ -107,15 +108,17 @@ void PageAccessibility::scheduleUpdate()
     QMetaObject::invokeMethod(this, &PageAccessibility::tellWhatChanged, Qt::QueuedConnection);
 }
 
-// In the order a listener needs them: the rows that changed are renamed, the cursor row takes
-// the accessible focus, then one announcement says what changed and where the cursor is.
+// In the order a listener needs them: the rows that changed are renamed; one announcement says
+// what the command did; then the cursor row takes the accessible focus, and a screen reader
+// says the row as the focus comes to it. The announcement names the cursor row only where the
+// focus stays on its row, which no screen reader says again.
 void PageAccessibility::tellWhatChanged()
 {
     updatePending_ = false;
     if (!QAccessible::isActive())
         return;
     const quorl::Chart& chart = *window_.chart;
-    const quorl::PageChanges changes = quorl::pageChanges(shown_, quorl::pageShown(chart));
+    const quorl::PageChanges changes = quorl::pageChanges(shown_, chart);
     QAccessibleInterface* page = QAccessible::queryAccessibleInterface(this);
     const auto tell = [page](int row, QAccessible::Event what) {
         QAccessibleEvent event(page->child(row), what);
@@ -131,17 +134,29 @@ void PageAccessibility::tellWhatChanged()
     QWidget* focus = QApplication::focusWidget();
     const bool onPage = isPageStop(focus);
     const bool wasOnPage = !shownFocusStop_.isNull() && !focusLeftThePage_;
-    if (onPage && (changes.cursorMoved || !wasOnPage))
-        tell(chart.CursorRow, QAccessible::Focus);
+    const quorl::messages::PageFocus pageFocus = quorl::messages::pageFocus(wasOnPage, onPage, changes);
     std::string said = quorl::messages::changeAnnouncement(changes, chart, shownCounter(window_.nowCaption, window_.now),
-                                                           shownCounter(window_.maxCaption, window_.max), onPage, words_);
-    // From one of the page's boxes to another (Tab, a click) the accessible focus stays on the
-    // cursor row, and a screen reader would say nothing: it hears the cursor row.
-    if (said.empty() && onPage && wasOnPage && shownFocusStop_ != focus)
-        said = toUtf8(rowName(chart.CursorRow));
+                                                           shownCounter(window_.maxCaption, window_.max), pageFocus, words_);
+    // From one of the page's boxes to another (Tab, a click that changes nothing) the accessible
+    // focus stays on the cursor row, and a screen reader would say nothing: it hears which stop
+    // the keyboard focus came to.
+    if (said.empty() && pageFocus == quorl::messages::PageFocus::Stays && shownFocusStop_ != focus)
+        said = stopName(focus);
     if (!said.empty())
         announcer_->announce(QString::fromStdString(said));
+    if (onPage && (changes.cursorMoved || !wasOnPage))
+        tell(chart.CursorRow, QAccessible::Focus);
     rememberShown();
+}
+
+std::string PageAccessibility::stopName(const QWidget* stop) const
+{
+    const auto& stops = window_.stops;
+    const auto found = std::find(stops.begin(), stops.end(), stop);
+    if (found == stops.end())
+        return {};
+    return quorl::messages::pageStopName(static_cast<int>(found - stops.begin()) + 1, static_cast<int>(stops.size()),
+                                         stop == window_.stopBeforeTheControls, words_);
 }
 
 void PageAccessibility::nameCounters()

@@ -6,6 +6,8 @@
 #include <QRect>
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "chart/Chart.h"
 #include "chart/PageChanges.h"
@@ -20,7 +22,9 @@ class StatusAnnouncer;
 // Automation on Windows): a list of 32 rows, each named by its place and what it holds; the
 // cursor row holds the accessible focus while the page holds the keyboard focus (any of its
 // image boxes does: the keys edit the chart from each of them); the counters are named with
-// their captions; and what a command changed is said once through the window's status.
+// their captions; what a command changed is said once through the window's status, before the
+// focus moves to where the cursor went; and Tab from one of the page's boxes to another says
+// which stop it came to.
 //
 // It reads the chart and the window, and changes neither. While no assistive technology is
 // active it does no work at all.
@@ -28,12 +32,15 @@ class PageAccessibility : public QObject, private QAccessible::ActivationObserve
     Q_OBJECT
 
 public:
-    // What it reads: the chart, the row boxes (for their places on the screen), the counters
-    // with their caption labels. Everything must outlive it; the client area, whose image
-    // boxes are the page's focus stops, is its parent.
+    // What it reads: the chart, the row boxes (for their places on the screen), the page's
+    // stops of the keyboard focus (its image boxes) in Tab order, the one of them from which
+    // Tab goes on to the buttons and text boxes, the counters with their caption labels.
+    // Everything must outlive it; the client area, the stops' parent, is its parent.
     struct Window {
         const quorl::Chart* chart = nullptr;
         std::array<ImageBox*, quorl::kPageRows> rows{};
+        std::vector<QWidget*> stops;
+        const QWidget* stopBeforeTheControls = nullptr;
         QLabel* nowCaption = nullptr;
         QLabel* now = nullptr;
         QLabel* maxCaption = nullptr;
@@ -60,6 +67,7 @@ private:
     bool isPageStop(const QWidget* widget) const;
     void scheduleUpdate();
     void tellWhatChanged();
+    std::string stopName(const QWidget* stop) const;
     void nameCounters();
     void rememberShown();
 

@@ -42,24 +42,52 @@ std::string counterText(std::string_view caption, std::string_view shownValue)
     return said;
 }
 
+PageFocus pageFocus(bool focusedBefore, bool focusedNow, const PageChanges& changes)
+{
+    if (!focusedNow)
+        return PageFocus::Elsewhere;
+    return !focusedBefore || changes.cursorOnAnotherRow ? PageFocus::Arrives : PageFocus::Stays;
+}
+
+namespace {
+
+std::string joined(const std::vector<std::string>& parts, const Words& words)
+{
+    std::string said;
+    for (const std::string& part : parts)
+        said = said.empty() ? part : format(words.translate("AccessibleText", "%1, %2"), {said, part});
+    return said;
+}
+
+}  // namespace
+
 std::string changeAnnouncement(const PageChanges& changes, const Chart& chart, const ShownCounter& now, const ShownCounter& max,
-                               bool pageFocused, const Words& words)
+                               PageFocus focus, const Words& words)
 {
     const auto row = [&](int index) { return rowName(pageRowPlace(chart, index), chart.pageRowStep(index), words); };
     std::vector<std::string> parts;
     if (changes.rewrittenRows.size() == 1)
         parts.push_back(row(changes.rewrittenRows.front()));
+    if (changes.rewrittenBeforeTheTurn.size() == 1) {
+        const MeasureStep place = changes.rewrittenBeforeTheTurn.front();
+        parts.push_back(rowName(place, chart.NoteGrid.at(place.measure - 1, place.step - 1), words));
+    }
     if (changes.pageTurned)
         parts.push_back(counterText(now.caption, now.value));
     if (changes.lengthChanged)
         parts.push_back(counterText(max.caption, max.value));
     const bool cursorSaid = changes.rewrittenRows.size() == 1 && changes.rewrittenRows.front() == chart.CursorRow;
-    if (pageFocused && !parts.empty() && !cursorSaid)
+    if (focus == PageFocus::Stays && !parts.empty() && !cursorSaid)
         parts.push_back(row(chart.CursorRow));
-    std::string said;
-    for (const std::string& part : parts)
-        said = said.empty() ? part : format(words.translate("AccessibleText", "%1, %2"), {said, part});
-    return said;
+    return joined(parts, words);
+}
+
+std::string pageStopName(int stop, int stops, bool controlsFollow, const Words& words)
+{
+    std::vector<std::string> parts{format(words.translate("AccessibleText", "stop %1 of %2 on the chart"), {stop, stops})};
+    if (controlsFollow)
+        parts.push_back(words.translate("AccessibleText", "then the buttons and text boxes"));
+    return joined(parts, words);
 }
 
 }  // namespace quorl::messages

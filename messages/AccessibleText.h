@@ -35,13 +35,31 @@ struct ShownCounter {
     std::string value;
 };
 
-// What a command changed on the page, then where the cursor is, as one utterance (a screen
-// reader cuts what it says short for what it says next): the row the command rewrote, when it
-// rewrote one (opening a chart rewrites them all, and they are not read out one by one), the
-// counters that changed, then the cursor row, when the page has the keyboard focus and the
-// rewritten row was not the cursor row. Empty when nothing but the cursor moved: the cursor row
-// says itself as it takes the focus. In `chart` as it is after the changes.
+// Where the page's focus is as a command ends, which decides who says the cursor row: a screen
+// reader says the row the focus comes to, and says nothing when the focus stays on its row.
+enum class PageFocus {
+    Elsewhere,  // a text box or a button holds the keyboard focus
+    Stays,      // on the row it was on, though that row may now stand for another place
+    Arrives,    // at the cursor row, from another row or from outside the page
+};
+
+// The page's focus after `changes`, from whether the page held the keyboard focus when
+// assistive technology was last told and whether it holds it now.
+PageFocus pageFocus(bool focusedBefore, bool focusedNow, const PageChanges& changes);
+
+// What a command changed on the page, as one utterance said before the focus moves, so that a
+// listener hears what the command did, then where the cursor is, each once: the step the command
+// rewrote, when it rewrote one (on the page, or on the page it then turned from; opening a chart
+// rewrites them all, and they are not read out one by one), the counters that changed, then the
+// cursor row when the focus stays on it (nothing else says it) and it was not the rewritten row.
+// Empty when nothing but the cursor moved. In `chart` as it is after the changes.
 std::string changeAnnouncement(const PageChanges& changes, const Chart& chart, const ShownCounter& now, const ShownCounter& max,
-                               bool pageFocused, const Words& words);
+                               PageFocus focus, const Words& words);
+
+// One of the page's stops of the keyboard focus (a row box, a bar or a marker), as Tab reaches
+// it from another: its place in Tab order among the page's `stops`, "stop 5 of 37 on the chart",
+// and where Tab goes on from it to the buttons and text boxes, "..., then the buttons and text
+// boxes". The keys edit the chart from every stop; the cursor stays where it was.
+std::string pageStopName(int stop, int stops, bool controlsFollow, const Words& words);
 
 }  // namespace quorl::messages

@@ -43,6 +43,14 @@
         <source>%1, %2</source>
         <translation>%1、%2</translation>
     </message>
+    <message>
+        <source>stop %1 of %2 on the chart</source>
+        <translation>譜面表示の %2 か所中 %1 か所目</translation>
+    </message>
+    <message>
+        <source>then the buttons and text boxes</source>
+        <translation>次はボタンとテキストボックス</translation>
+    </message>
 </context>
 <context>
     <name>ConversionHint</name>

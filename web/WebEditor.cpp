@@ -384,8 +384,10 @@ EMSCRIPTEN_KEEPALIVE char* quorl_counter_text(const char* caption, int captionSi
 // ("" for nothing), renamed: [{row, name}] for each page row that reads otherwise than it
 // did}; a key renames one row or two, and the page reads no more than that. The first call
 // names every row and says nothing. `pageFocused` is 1 while the page holds the keyboard
-// focus; `nowShown` and `maxShown` are the counters' values as the page shows them.
-EMSCRIPTEN_KEEPALIVE char* quorl_what_changed(int pageFocused, int nowShown, int maxShown)
+// focus, `focusArrived` 1 when the focus came to it with this command (a screen reader then
+// says the cursor row as it comes); `nowShown` and `maxShown` are the counters' values as the
+// page shows them.
+EMSCRIPTEN_KEEPALIVE char* quorl_what_changed(int pageFocused, int focusArrived, int nowShown, int maxShown)
 {
     const Chart& chart = editor().chart;
     const PageShown shown = pageShown(chart);
@@ -400,7 +402,7 @@ EMSCRIPTEN_KEEPALIVE char* quorl_what_changed(int pageFocused, int nowShown, int
         for (int row = 0; row < kPageRows; ++row)
             name(row);
     } else {
-        const PageChanges changes = pageChanges(*told, shown);
+        const PageChanges changes = pageChanges(*told, chart);
         if (changes.pageTurned)
             for (int row = 0; row < kPageRows; ++row)
                 name(row);
@@ -408,7 +410,8 @@ EMSCRIPTEN_KEEPALIVE char* quorl_what_changed(int pageFocused, int nowShown, int
             name(row);
         const messages::ShownCounter now{editor().nowCaption, std::to_string(nowShown)};
         const messages::ShownCounter max{editor().maxCaption, std::to_string(maxShown)};
-        said = messages::changeAnnouncement(changes, chart, now, max, pageFocused != 0, editor().words);
+        const messages::PageFocus focus = messages::pageFocus(focusArrived == 0, pageFocused != 0, changes);
+        said = messages::changeAnnouncement(changes, chart, now, max, focus, editor().words);
     }
     told = shown;
     return answer(Json::object({{"said", std::move(said)}, {"renamed", std::move(renamed)}}));

@@ -1,8 +1,9 @@
 """What Orca says as a blind author works the editor, word for word: the window coming up, the
 step keys, the arrows, Tab through every stop of the window and the four page buttons, in
-English and in Japanese. Orca runs headless, with speech-dispatcher's dummy module and libao's
-null driver, and a customization of its own preferences records each spoken string. Run inside
-screen-reader-session with the editor's path."""
+English and in Japanese; what each key did, then where the cursor is, each said once. Orca runs
+headless, with speech-dispatcher's dummy module and libao's null driver, and a customization of
+its own preferences records each spoken string. Run inside screen-reader-session with the
+editor's path."""
 
 import os
 import re
@@ -30,6 +31,8 @@ EDITOR = {
         "lane": lambda lane: f"lane {lane}",
         "and": ", ",
         "buttons": ["previous page", "next page", "lengthen the chart by two measures", "shorten the chart by two measures"],
+        "stop": lambda stop: f"stop {stop} of 37 on the chart",
+        "controls follow": "then the buttons and text boxes",
     },
     "ja": {
         "page": "譜面.",
@@ -38,13 +41,16 @@ EDITOR = {
         "lane": lambda lane: f"レーン {lane}",
         "and": "、",
         "buttons": ["前の 2 小節を表示する", "次の 2 小節を表示する", "譜面を 2 小節長くする", "譜面を 2 小節短くする"],
+        "stop": lambda stop: f"譜面表示の 37 か所中 {stop} か所目",
+        "controls follow": "次はボタンとテキストボックス",
     },
 }
 TITLE = "QuorltoHTML 譜面入力簡易エディタ."
 
 
 def script(language):
-    """The keys pressed, each with what Orca says to them, in order."""
+    """The keys pressed, each with what Orca says to them, in order: what a key did, then where the
+    cursor is, each once."""
     orca, words = ORCA[language], EDITOR[language]
     row, empty, lane = words["row"], words["empty"], words["lane"]
 
@@ -57,10 +63,12 @@ def script(language):
     buttons = dict(zip(["previous page", "next page", "lengthen", "shorten"], words["buttons"]))
 
     def arriving_at(stop, cursor):
-        """What Orca says as the focus comes to `stop` ("page": another of the page's image boxes)
-        while the cursor row is `cursor`."""
-        if stop == "page":
-            return [cursor + "."]
+        """What Orca says as the focus comes to `stop` (a number: another of the page's image
+        boxes, by its place in Tab order) while the cursor row is `cursor`."""
+        if stop == 35:
+            return [said(words["stop"](stop), words["controls follow"])]
+        if isinstance(stop, int):
+            return [said(words["stop"](stop))]
         if stop == "entering the page":
             return entering(cursor)
         if stop.endswith(":"):
@@ -69,28 +77,32 @@ def script(language):
 
     steps = [
         ("focus the window", None, [TITLE] + entering(row(1, 1, empty))),
-        ("Z", "z", ["z ", row(1, 2, empty) + ".", said(row(1, 1, lane(1)), row(1, 2, empty))]),
-        ("X", "x", ["x ", row(1, 3, empty) + ".", said(row(1, 2, lane(2)), row(1, 3, empty))]),
-        ("Up", "Up", [row(1, 2, lane(2)) + "."]),
+        ("Z", "z", ["z ", said(row(1, 1, lane(1))), said(row(1, 2, empty))]),
+        ("X", "x", ["x ", said(row(1, 2, lane(2))), said(row(1, 3, empty))]),
+        ("Up", "Up", [said(row(1, 2, lane(2)))]),
         ("Right, on the last page", "Right", [said("Now: 3", "Max: 5", row(3, 2, empty))]),
-        ("Left", "Left", [said("Now: 1", row(1, 2, lane(2)))]),
+        ("Up", "Up", [said(row(3, 1, empty))]),
+        ("Up, off the top of the page", "Up", [said("Now: 1"), said(row(2, 16, empty))]),
+        ("C, on the page's last row", "c", ["c ", said(row(2, 16, lane(3)), "Now: 3"), said(row(3, 1, empty))]),
+        ("Left", "Left", [said("Now: 1", row(1, 1, lane(1)))]),
     ]
-    # Tab once around the window: the page's 37 image boxes (32 rows, 3 bars, 2 markers) each say
-    # the cursor row.
-    cursor = row(1, 2, lane(2))
-    around = ["page"] * 34 + ["previous page", "next page", "lengthen", "shorten", "Song:", "Charactor:", "Part:", "Open", "Save",
-                              "entering the page", "page", "HTML", "entering the page"]
+    # Tab once around the window from the first row box: the page's 37 image boxes (32 rows, 3
+    # bars, 2 markers) each say their place in Tab order, the 35th that the buttons and text
+    # boxes come next.
+    cursor = row(1, 1, lane(1))
+    around = list(range(2, 36)) + ["previous page", "next page", "lengthen", "shorten", "Song:", "Charactor:", "Part:", "Open",
+                                   "Save", "entering the page", 37, "HTML", "entering the page"]
     steps += [(f"Tab to {stop}", "Tab", ["tab "] + arriving_at(stop, cursor)) for stop in around]
     # The page buttons, each pressed with Space after Shift+Tab from the page back to it; each
-    # gives the page the focus back and says what it changed.
-    back = ["HTML", "entering the page", "page", "Save", "Open", "Part:", "Charactor:", "Song:", "shorten", "lengthen", "next page",
+    # says what it changed, then gives the page the focus back.
+    back = ["HTML", "entering the page", 36, "Save", "Open", "Part:", "Charactor:", "Song:", "shorten", "lengthen", "next page",
             "previous page"]
-    presses = [("lengthen", cursor, "Max: 7"), ("next page", row(3, 2, empty), "Now: 3"), ("previous page", cursor, "Now: 1"),
+    presses = [("lengthen", cursor, "Max: 7"), ("next page", row(3, 1, empty), "Now: 3"), ("previous page", cursor, "Now: 1"),
                ("shorten", cursor, "Max: 5")]
     for target, landing, change in presses:
         steps += [(f"Shift+Tab to {stop}", "shift+Tab", [orca["shift"]] + arriving_at(stop, cursor))
                   for stop in back[:back.index(target) + 1]]
-        steps.append((f"Space on {target}", "space", ["space "] + entering(landing) + [said(change, landing)]))
+        steps.append((f"Space on {target}", "space", ["space ", said(change)] + entering(landing)))
         cursor = landing
     return steps
 

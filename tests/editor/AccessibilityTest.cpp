@@ -1,7 +1,7 @@
 // The window as a screen reader reads it, through Qt's accessibility in this process: the page
 // as a list of its 32 rows, the cursor row holding the accessible focus, the controls named by
-// their captions and by what they do, and what each command changed said once, in English and
-// in Japanese.
+// their captions and by what they do, what each command changed said once before the focus
+// follows the cursor, and Tab along the page's stops, in English and in Japanese.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -171,7 +171,7 @@ TEST_F(Accessibility, NamesTheControlsByTheirCaptionsAndTheSmallButtonsByWhatThe
 struct CommandCase {
     const char* name;
     std::function<void(Accessibility&)> act;
-    QString announcement;     // what the command changed, then the cursor row; empty for nothing
+    QString announcement;     // what the command changed, then the cursor row where the focus stays; empty for nothing
     QStringList focusedRows;  // the rows that took the accessible focus
     int cursorRow;            // the row that holds it afterwards
     friend void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
@@ -200,76 +200,103 @@ TEST_P(AfterACommand, TheCursorRowHoldsTheFocusAndTheChangeIsSaidOnce)
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, AfterACommand,
-    testing::Values(CommandCase{"StepKeysWriteAndMoveDown",
-                                [](Accessibility& t) {
-                                    t.type('z');
-                                    t.type('x');
-                                },
-                                "step 2 of measure 1: lane 2, step 3 of measure 1: empty",
-                                {"step 2 of measure 1: empty", "step 3 of measure 1: empty"},
-                                2},
-                    CommandCase{
-                        "DownMovesTheCursorOnly", [](Accessibility& t) { t.press(Qt::Key_Down); }, "", {"step 2 of measure 1: empty"}, 1},
-                    CommandCase{"UpOnTheFirstRowChangesNothing", [](Accessibility& t) { t.press(Qt::Key_Up); }, "", {}, 0},
-                    CommandCase{"RightOnTheLastPageTurnsItAndGrowsTheChart",
-                                [](Accessibility& t) { t.press(Qt::Key_Right); },
-                                "Now: 3, Max: 5, step 1 of measure 3: empty",
-                                {"step 1 of measure 3: empty"},
-                                0},
-                    CommandCase{"AClickSetsALaneOfAnotherRow",
-                                [](Accessibility& t) { QTest::mouseClick(t.row(5), Qt::LeftButton, Qt::NoModifier, QPoint(50, 7)); },
-                                "step 6 of measure 1: lane 2, step 1 of measure 1: empty",
-                                {},
-                                0},
-                    CommandCase{"ARightClickClearsTheCursorRow",
-                                [](Accessibility& t) {
-                                    t.type('v');
-                                    t.press(Qt::Key_Up);
-                                    Accessibility::settle();
-                                    t.forget();
-                                    QTest::mouseClick(t.row(0), Qt::RightButton, Qt::NoModifier, QPoint(50, 7));
-                                },
-                                "step 1 of measure 1: empty",
-                                {"step 1 of measure 1: empty"},
-                                0},
-                    CommandCase{"TheLengthenButton",
-                                [](Accessibility& t) { t.click(t.button("cmdNextM")); },
-                                "Max: 5, step 1 of measure 1: empty",
-                                {"step 1 of measure 1: empty"},
-                                0},
-                    CommandCase{"TheNextPageButtonOnTheLastPage",
-                                [](Accessibility& t) { t.click(t.button("cmdNext")); },
-                                "",
-                                {"step 1 of measure 1: empty"},
-                                0},
-                    CommandCase{"ThePreviousPageButton",
-                                [](Accessibility& t) {
-                                    t.setState(4, 10, 7);
-                                    Accessibility::settle();
-                                    t.forget();
-                                    t.click(t.button("cmdBack"));
-                                },
-                                "Now: 3, step 8 of measure 3: empty",
-                                {"step 8 of measure 3: empty"},
-                                7},
-                    CommandCase{"ADigitKeyBeyondTheFourLanesIsNone", [](Accessibility& t) { t.type('5'); }, "", {}, 0}),
+    testing::Values(
+        CommandCase{"StepKeysWriteAndMoveDown",
+                    [](Accessibility& t) {
+                        t.type('z');
+                        t.type('x');
+                    },
+                    "step 2 of measure 1: lane 2",
+                    {"step 2 of measure 1: empty", "step 3 of measure 1: empty"},
+                    2},
+        CommandCase{"DownMovesTheCursorOnly", [](Accessibility& t) { t.press(Qt::Key_Down); }, "", {"step 2 of measure 1: empty"}, 1},
+        CommandCase{"UpOnTheFirstRowChangesNothing", [](Accessibility& t) { t.press(Qt::Key_Up); }, "", {}, 0},
+        CommandCase{"RightOnTheLastPageTurnsItAndGrowsTheChart",
+                    [](Accessibility& t) { t.press(Qt::Key_Right); },
+                    "Now: 3, Max: 5, step 1 of measure 3: empty",
+                    {"step 1 of measure 3: empty"},
+                    0},
+        CommandCase{"AStepKeyOnThePagesLastRowSaysTheStepThenTurnsThePage",
+                    [](Accessibility& t) {
+                        t.setState(0, 2, 31);
+                        Accessibility::settle();
+                        t.forget();
+                        t.type('z');
+                    },
+                    "step 16 of measure 2: lane 1, Now: 3, Max: 5",
+                    {"step 1 of measure 3: empty"},
+                    0},
+        CommandCase{"UpOffTheTopOfAPageTurnsItBackToItsLastRow",
+                    [](Accessibility& t) {
+                        t.setState(2, 4, 0);
+                        Accessibility::settle();
+                        t.forget();
+                        t.press(Qt::Key_Up);
+                    },
+                    "Now: 1",
+                    {"step 16 of measure 2: empty"},
+                    31},
+        CommandCase{"AClickSetsALaneOfAnotherRow",
+                    [](Accessibility& t) { QTest::mouseClick(t.row(5), Qt::LeftButton, Qt::NoModifier, QPoint(50, 7)); },
+                    "step 6 of measure 1: lane 2, step 1 of measure 1: empty",
+                    {},
+                    0},
+        CommandCase{"ARightClickClearsTheCursorRow",
+                    [](Accessibility& t) {
+                        t.type('v');
+                        t.press(Qt::Key_Up);
+                        Accessibility::settle();
+                        t.forget();
+                        QTest::mouseClick(t.row(0), Qt::RightButton, Qt::NoModifier, QPoint(50, 7));
+                    },
+                    "step 1 of measure 1: empty",
+                    {"step 1 of measure 1: empty"},
+                    0},
+        CommandCase{
+            "TheLengthenButton", [](Accessibility& t) { t.click(t.button("cmdNextM")); }, "Max: 5", {"step 1 of measure 1: empty"}, 0},
+        CommandCase{"TheNextPageButtonOnTheLastPage",
+                    [](Accessibility& t) { t.click(t.button("cmdNext")); },
+                    "",
+                    {"step 1 of measure 1: empty"},
+                    0},
+        CommandCase{"ThePreviousPageButton",
+                    [](Accessibility& t) {
+                        t.setState(4, 10, 7);
+                        Accessibility::settle();
+                        t.forget();
+                        t.click(t.button("cmdBack"));
+                    },
+                    "Now: 3",
+                    {"step 8 of measure 3: empty"},
+                    7},
+        CommandCase{"ADigitKeyBeyondTheFourLanesIsNone", [](Accessibility& t) { t.type('5'); }, "", {}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A listener hears the written row's new name before the cursor row takes the focus, and the
-// announcement last, as a screen reader cuts what it says short for what comes next.
-TEST_F(Accessibility, TellsOfTheWrittenRowThenTheCursorRowThenTheAnnouncement)
+// A listener hears what a command did, then where the cursor is: the written row is renamed,
+// the announcement says it, and then the cursor row takes the focus, which a screen reader says
+// as it comes. A page button hands the focus back to the page after its announcement too.
+TEST_F(Accessibility, SaysWhatTheCommandDidBeforeTheCursorRowTakesTheFocus)
 {
+    const auto order = [](const std::vector<Event>& events) {
+        std::vector<QAccessible::Event> told;
+        for (const Event& event : events)
+            if (event.role == QAccessible::ListItem || event.role == QAccessible::Notification)
+                told.push_back(event.type);
+        return told;
+    };
     type('c');
     settle();
-    const std::vector<Event> events = recorded.take();
-
-    std::vector<QAccessible::Event> order;
-    for (const Event& event : events)
-        if (event.role == QAccessible::ListItem || event.role == QAccessible::Notification)
-            order.push_back(event.type);
-    EXPECT_EQ(order, (std::vector<QAccessible::Event>{QAccessible::NameChanged, QAccessible::Focus, QAccessible::ObjectShow}));
+    std::vector<Event> events = recorded.take();
+    EXPECT_EQ(order(events), (std::vector<QAccessible::Event>{QAccessible::NameChanged, QAccessible::ObjectShow, QAccessible::Focus}));
     EXPECT_EQ(rowName(0), "step 1 of measure 1: lane 3");
-    EXPECT_EQ(announced(events), "step 1 of measure 1: lane 3, step 2 of measure 1: empty");
+    EXPECT_EQ(announced(events), "step 1 of measure 1: lane 3");
+    EXPECT_EQ(focusedRows(events), QStringList{"step 2 of measure 1: empty"});
+
+    click(button("cmdNextM"));
+    settle();
+    events = recorded.take();
+    EXPECT_EQ(order(events), (std::vector<QAccessible::Event>{QAccessible::ObjectShow, QAccessible::Focus}));
+    EXPECT_EQ(announced(events), "Max: 5");
 }
 
 TEST_F(Accessibility, NamesAStepValueOutsideTheLanesByItsValue)
@@ -306,20 +333,37 @@ TEST_F(Accessibility, TheFocusComingToThePageGoesToTheCursorRow)
 }
 
 // From one of the page's boxes to another the accessible focus stays on the cursor row: the
-// announcement says it instead of nothing.
-TEST_F(Accessibility, TabAlongThePageSaysTheCursorRow)
+// announcement says which stop the keyboard focus came to, by its place in Tab order, and
+// where Tab goes on to the buttons and text boxes.
+TEST_F(Accessibility, TabAlongThePageSaysWhichStopItCameTo)
 {
     setState(0, 2, 9);
-    settle();
-    recorded.take();
+    const struct {
+        const char* from;
+        Qt::KeyboardModifiers modifiers;
+        const char* to;
+        QString said;
+    } tabs[] = {
+        {"picF0", Qt::NoModifier, "picBar0", "stop 2 of 37 on the chart"},
+        {"picBar0", Qt::NoModifier, "picF1", "stop 3 of 37 on the chart"},
+        {"picF31", Qt::NoModifier, "picBar2", "stop 35 of 37 on the chart, then the buttons and text boxes"},
+        {"picKN1", Qt::ShiftModifier, "picKN0", "stop 36 of 37 on the chart"},
+        {"picKN0", Qt::NoModifier, "picKN1", "stop 37 of 37 on the chart"},
+    };
+    for (const auto& tab : tabs) {
+        control(tab.from)->setFocus(Qt::TabFocusReason);
+        settle();
+        recorded.take();
 
-    press(Qt::Key_Tab);
-    settle();
-    const std::vector<Event> events = recorded.take();
+        press(Qt::Key_Tab, tab.modifiers);
+        settle();
+        const std::vector<Event> events = recorded.take();
 
-    EXPECT_EQ(focused(), control("picBar0"));
-    EXPECT_EQ(announced(events), "step 10 of measure 1: empty");
-    EXPECT_EQ(focusedRow(), 9);
+        EXPECT_EQ(focused(), control(tab.to)) << tab.from;
+        EXPECT_EQ(announced(events), tab.said) << tab.from;
+        EXPECT_EQ(focusedRows(events), QStringList{}) << tab.from << ": the cursor row keeps the focus";
+        EXPECT_EQ(focusedRow(), 9) << tab.from;
+    }
 }
 
 // A text box selects its text as Tab brings the focus to it, and drops the selection as the
@@ -393,17 +437,20 @@ TEST_F(InJapanese, NamesTheRowsTheButtonsAndTheChangesInJapanese)
     type('z');
     settle();
     EXPECT_EQ(rowName(0), "第 1 小節の第 1 ステップ: レーン 1");
-    EXPECT_EQ(announced(recorded.take()), "第 1 小節の第 1 ステップ: レーン 1、第 1 小節の第 2 ステップ: なし");
-    form->chart().NoteGrid.set(0, 2, 9);
+    EXPECT_EQ(announced(recorded.take()), "第 1 小節の第 1 ステップ: レーン 1");
     press(Qt::Key_Right);
     settle();
     EXPECT_EQ(announced(recorded.take()), "Now: 3、Max: 5、第 3 小節の第 2 ステップ: なし");
     ASSERT_EQ(systemHeard.size(), 2u);
     EXPECT_EQ(systemHeard[1].text, "Now: 3、Max: 5、第 3 小節の第 2 ステップ: なし");
+    form->chart().NoteGrid.set(0, 2, 9);
     press(Qt::Key_Left);
     settle();
     recorded.take();
     EXPECT_EQ(rowName(2), "第 1 小節の第 3 ステップ: 値 9");
+    press(Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(announced(recorded.take()), "譜面表示の 37 か所中 2 か所目");
 }
 
 // Without assistive technology the window does no accessibility work: nothing is announced and
@@ -423,7 +470,7 @@ TEST_F(WithoutAssistiveTechnology, DoesNoAccessibilityWorkUntilOneComes)
     EXPECT_EQ(control<QLabel>("lblMax")->accessibleName(), "Max: 5");
     type('x');
     QCoreApplication::processEvents();
-    EXPECT_EQ(form->findChild<StatusAnnouncer*>()->text(), "step 2 of measure 3: lane 2, step 3 of measure 3: empty");
+    EXPECT_EQ(form->findChild<StatusAnnouncer*>()->text(), "step 2 of measure 3: lane 2");
 }
 
 }  // namespace

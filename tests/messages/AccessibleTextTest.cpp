@@ -81,11 +81,29 @@ TEST(PageWords, SayACounterWithItsCaption)
     EXPECT_EQ(counterText("Max:", "199"), "Max: 199");
 }
 
+// Who says the cursor row: a screen reader says the row the focus comes to, and not the row it
+// stays on.
+TEST(PageFocus, ArrivesWhereTheCursorRowTakesItAnew)
+{
+    const PageChanges onAnotherRow{.cursorMoved = true, .cursorOnAnotherRow = true};
+    const PageChanges pageTurned{.pageTurned = true, .cursorMoved = true};
+    const PageChanges rowRewritten{.rewrittenRows = {7}};
+    for (const PageChanges& changes : {onAnotherRow, pageTurned, rowRewritten, PageChanges{}}) {
+        EXPECT_EQ(pageFocus(true, false, changes), PageFocus::Elsewhere);
+        EXPECT_EQ(pageFocus(false, false, changes), PageFocus::Elsewhere);
+        EXPECT_EQ(pageFocus(false, true, changes), PageFocus::Arrives) << "from a button or a text box";
+    }
+    EXPECT_EQ(pageFocus(true, true, onAnotherRow), PageFocus::Arrives);
+    EXPECT_EQ(pageFocus(true, true, pageTurned), PageFocus::Stays) << "the same row now stands for another place";
+    EXPECT_EQ(pageFocus(true, true, rowRewritten), PageFocus::Stays);
+    EXPECT_EQ(pageFocus(true, true, PageChanges{}), PageFocus::Stays);
+}
+
 struct AnnouncementCase {
     const char* name;
     PageChanges changes;
     int cursorRow;
-    bool pageFocused;
+    PageFocus focus;
     std::string english;
     std::string japanese;
     friend void PrintTo(const AnnouncementCase& c, std::ostream* os) { *os << c.name; }
@@ -93,8 +111,9 @@ struct AnnouncementCase {
 
 class Announcement : public testing::TestWithParam<AnnouncementCase> {};
 
-// On a page of measures 3 and 4 whose row 0 holds lane 1 and row 5 lane 2.
-TEST_P(Announcement, SaysWhatChangedThenWhereTheCursorIs)
+// On a page of measures 3 and 4 whose row 0 holds lane 1 and row 5 lane 2, after a page whose
+// last row holds lane 3.
+TEST_P(Announcement, SaysWhatChangedThenTheCursorRowWhereTheFocusDoesNot)
 {
     const AnnouncementCase& c = GetParam();
     Chart chart;
@@ -103,10 +122,11 @@ TEST_P(Announcement, SaysWhatChangedThenWhereTheCursorIs)
     chart.CursorRow = static_cast<std::int16_t>(c.cursorRow);
     chart.setPageRowStep(0, 1);
     chart.setPageRowStep(5, 2);
+    chart.NoteGrid.set(1, 15, 3);
     const ShownCounter now{"Now:", "3"};
     const ShownCounter max{"Max:", "5"};
-    EXPECT_EQ(changeAnnouncement(c.changes, chart, now, max, c.pageFocused, Words::english(Register::Window)), c.english);
-    EXPECT_EQ(changeAnnouncement(c.changes, chart, now, max, c.pageFocused, Words(Register::Window, "ja")), c.japanese);
+    EXPECT_EQ(changeAnnouncement(c.changes, chart, now, max, c.focus, Words::english(Register::Window)), c.english);
+    EXPECT_EQ(changeAnnouncement(c.changes, chart, now, max, c.focus, Words(Register::Window, "ja")), c.japanese);
 }
 
 std::vector<int> allRows()
@@ -125,29 +145,56 @@ std::vector<int> allRows()
 #endif
 std::vector<AnnouncementCase> announcementCases()
 {
+    const PageFocus arrives = PageFocus::Arrives;
+    const PageFocus stays = PageFocus::Stays;
     return {
-        {"OnlyTheCursorMoved", {.cursorMoved = true}, 1, true, "", ""},
-        {"AStepKey",
-         {.cursorMoved = true, .rewrittenRows = {0}},
+        {"OnlyTheCursorMoved", {.cursorMoved = true, .cursorOnAnotherRow = true}, 1, arrives, "", ""},
+        {"AStepKeySaysTheWrittenRowAloneForTheFocusSaysTheNext",
+         {.cursorMoved = true, .cursorOnAnotherRow = true, .rewrittenRows = {0}},
          1,
-         true,
-         "step 1 of measure 3: lane 1, step 2 of measure 3: empty",
-         "第 3 小節の第 1 ステップ: レーン 1、第 3 小節の第 2 ステップ: なし"},
-        {"AClickOnTheCursorRow",
+         arrives,
+         "step 1 of measure 3: lane 1",
+         "第 3 小節の第 1 ステップ: レーン 1"},
+        {"AStepKeyOnTheLastRowOfTheGridWhereTheCursorStays",
          {.cursorMoved = true, .rewrittenRows = {5}},
          5,
-         true,
+         stays,
          "step 6 of measure 3: lane 2",
          "第 3 小節の第 6 ステップ: レーン 2"},
-        {"ThePageTurnedAndTheChartGrew",
+        {"AClickOnAnotherRowSaysTheCursorRowAfterIt",
+         {.rewrittenRows = {5}},
+         1,
+         stays,
+         "step 6 of measure 3: lane 2, step 2 of measure 3: empty",
+         "第 3 小節の第 6 ステップ: レーン 2、第 3 小節の第 2 ステップ: なし"},
+        {"AClickFromATextBoxLeavesTheCursorRowToTheFocus",
+         {.rewrittenRows = {5}},
+         1,
+         arrives,
+         "step 6 of measure 3: lane 2",
+         "第 3 小節の第 6 ステップ: レーン 2"},
+        {"ThePageTurnedUnderTheFocusAndTheChartGrew",
          {.pageTurned = true, .lengthChanged = true, .cursorMoved = true},
          1,
-         true,
+         stays,
          "Now: 3, Max: 5, step 2 of measure 3: empty",
          "Now: 3、Max: 5、第 3 小節の第 2 ステップ: なし"},
-        {"TheChartGrewWhileATextBoxHadTheFocus", {.lengthChanged = true}, 1, false, "Max: 5", "Max: 5"},
-        {"AChartWasOpened", {.cursorMoved = true, .rewrittenRows = allRows()}, 0, true, "", ""},
-        {"Nothing", {}, 0, true, "", ""},
+        {"AStepKeyOnThePagesLastRowSaysTheStepItWroteBeforeTheTurn",
+         {.pageTurned = true, .cursorMoved = true, .cursorOnAnotherRow = true, .rewrittenBeforeTheTurn = {{2, 16}}},
+         0,
+         arrives,
+         "step 16 of measure 2: lane 3, Now: 3",
+         "第 2 小節の第 16 ステップ: レーン 3、Now: 3"},
+        {"ThePageTurnedToItsLastRow",
+         {.pageTurned = true, .cursorMoved = true, .cursorOnAnotherRow = true},
+         31,
+         arrives,
+         "Now: 3",
+         "Now: 3"},
+        {"APageButtonHandsTheFocusBack", {.lengthChanged = true}, 1, arrives, "Max: 5", "Max: 5"},
+        {"TheChartGrewWhileATextBoxHadTheFocus", {.lengthChanged = true}, 1, PageFocus::Elsewhere, "Max: 5", "Max: 5"},
+        {"AChartWasOpened", {.cursorMoved = true, .rewrittenRows = allRows()}, 0, stays, "", ""},
+        {"Nothing", {}, 0, stays, "", ""},
     };
 }
 #if defined(__GNUC__) && !defined(__clang__)
@@ -156,6 +203,18 @@ std::vector<AnnouncementCase> announcementCases()
 
 INSTANTIATE_TEST_SUITE_P(Changes, Announcement, testing::ValuesIn(announcementCases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Tab along the page: each stop by its place in Tab order, and where Tab leaves for the
+// buttons and text boxes.
+TEST(PageStop, IsNamedByItsPlaceAndSaysWhereTheControlsFollow)
+{
+    const Words english = Words::english(Register::Window);
+    const Words japanese(Register::Window, "ja");
+    EXPECT_EQ(pageStopName(2, 37, false, english), "stop 2 of 37 on the chart");
+    EXPECT_EQ(pageStopName(2, 37, false, japanese), "譜面表示の 37 か所中 2 か所目");
+    EXPECT_EQ(pageStopName(35, 37, true, english), "stop 35 of 37 on the chart, then the buttons and text boxes");
+    EXPECT_EQ(pageStopName(35, 37, true, japanese), "譜面表示の 37 か所中 35 か所目、次はボタンとテキストボックス");
+}
 
 }  // namespace
 }  // namespace quorl::messages

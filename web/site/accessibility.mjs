@@ -4,8 +4,9 @@
 // so that the screen reader follows the cursor while the keys stay the page's (a list box
 // holds the keys in a screen reader's focus mode, where browse mode would take Z, X, C and V
 // for its own). The counters are read with their captions, the small buttons by what they do,
-// and what a command changed is said once through a status. Every word is the core's, the
-// desktop window's words: this file only puts them where a screen reader reads them.
+// and what a command changed is said once through a status, while the cursor row says itself
+// as it becomes the active descendant. Every word is the core's, the desktop window's words:
+// this file only puts them where a screen reader reads them.
 
 const $ = (id) => document.getElementById(id);
 
@@ -23,6 +24,14 @@ export class PageAccessibility {
         this.core = core;
         this.status = $("pageStatus");
         this.cursorRow = -1;
+        // Whether the focus came to the page in the event at hand (a page button hands it back
+        // before its rule runs): a screen reader says the list box and its cursor row as the
+        // focus comes, so what is said of the command leaves the cursor row out.
+        this.focusArrived = false;
+        page.addEventListener("focus", () => {
+            this.focusArrived = true;
+            queueMicrotask(() => (this.focusArrived = false));
+        });
 
         this.counters = kCounters.map(({caption, value, read, changes}) => ({
             caption: $(caption).textContent,
@@ -52,7 +61,8 @@ export class PageAccessibility {
     }
 
     // Tells what `changed` (what a rule changed, as the page was redrawn from it): the rows'
-    // new names, the cursor row, the counters, and one sentence of what changed.
+    // new names, the counters, one sentence of what changed (naming the cursor row only where
+    // the active descendant stays on its row), then the cursor row.
     show(changed) {
         // What a command that changed nothing says: nothing.
         if (!changed.nowMeasure && !changed.maxMeasure && !changed.page) {
@@ -62,11 +72,12 @@ export class PageAccessibility {
         for (const {caption, value, read, changes} of this.counters)
             if (changed[changes]) read.textContent = this.core.counterText(caption, value.textContent);
         const [now, max] = this.counters.map(({value}) => Number(value.textContent));
-        const {said, renamed} = this.core.whatChanged(document.activeElement === this.page, now, max);
+        const pageFocused = document.activeElement === this.page;
+        const {said, renamed} = this.core.whatChanged(pageFocused, pageFocused && this.focusArrived, now, max);
         for (const {row, name} of renamed) this.rows[row].textContent = name;
-        this.follow(this.core.cursorRow());
-        // After the focus has moved, so that what the screen reader says last is all of it.
+        // What the command did, then where the cursor is, as the desktop window tells them.
         this.status.textContent = said;
+        this.follow(this.core.cursorRow());
     }
 
     follow(row) {

@@ -148,9 +148,10 @@ export async function startCore(languages) {
         // What a screen reader is told since it was last told: `said`, what to say now ("" for
         // nothing), and `renamed`, each page row that reads otherwise than it did, as {row,
         // name} (the first call names every row and says nothing). `pageFocused`: whether the
-        // page holds the keyboard focus; `nowShown`, `maxShown`: the counters' values as shown.
-        whatChanged: (pageFocused, nowShown, maxShown) =>
-            record(module._quorl_what_changed(pageFocused ? 1 : 0, nowShown, maxShown), "what_changed"),
+        // page holds the keyboard focus; `focusArrived`: whether it came to the page with this
+        // command; `nowShown`, `maxShown`: the counters' values as shown.
+        whatChanged: (pageFocused, focusArrived, nowShown, maxShown) =>
+            record(module._quorl_what_changed(pageFocused ? 1 : 0, focusArrived ? 1 : 0, nowShown, maxShown), "what_changed"),
 
         // Open refuses a file larger than the program reads before reading it: {ok}, or {ok:
         // false, message}.

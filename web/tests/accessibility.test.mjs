@@ -1,6 +1,7 @@
 // The page as a screen reader reads it, in Japanese and English: a list box of 32 rows named
 // by their place and what they hold, the cursor row its focus, after keys, clicks and the page
-// buttons; what each command changed said once, in the desktop window's words; the counters
+// buttons; what each command changed said once, in the desktop window's words, before the
+// cursor row becomes the active descendant, which names it where it moves; the counters
 // with their captions, the small buttons by what they do, a level-one heading, the message
 // box's text as its description; and nothing axe-core finds, before and after a message box.
 import assert from "node:assert/strict";
@@ -56,7 +57,9 @@ const kLane3 = 94;
 
 // One session, step by step, and the page as read after each: the first measure shown, the
 // steps of the rows that hold one, the cursor row, the counters, and what is said (the parts
-// of one sentence; `row(n)` is page row n's name as it reads now).
+// of one sentence; `row(n)` is page row n's name as it reads now). The cursor row is said only
+// where the active descendant stays on its row, and a page button hands the focus back to the
+// page, which a screen reader says with its cursor row.
 const kSession = [
     {does: "the page at start", act: async () => {}, first: 1, steps: {}, cursor: 0, now: 1, max: 3, said: () => []},
     {
@@ -70,7 +73,7 @@ const kSession = [
         cursor: 2,
         now: 1,
         max: 3,
-        said: (row) => [row(1), row(2)],
+        said: (row) => [row(1)],
     },
     {does: "Down", act: (editor) => editor.press("ArrowDown"), first: 1, steps: {0: 1, 1: 2}, cursor: 3, now: 1, max: 3, said: () => []},
     {
@@ -111,7 +114,7 @@ const kSession = [
         cursor: 3,
         now: 1,
         max: 5,
-        said: (row) => ["Max: 5", row(3)],
+        said: () => ["Max: 5"],
     },
     {
         does: "next page",
@@ -121,7 +124,7 @@ const kSession = [
         cursor: 3,
         now: 3,
         max: 5,
-        said: (row) => ["Now: 3", row(3)],
+        said: () => ["Now: 3"],
     },
     {
         does: "previous page",
@@ -131,7 +134,7 @@ const kSession = [
         cursor: 3,
         now: 1,
         max: 5,
-        said: (row) => ["Now: 1", row(3)],
+        said: () => ["Now: 1"],
     },
     {
         does: "shorten",
@@ -141,7 +144,7 @@ const kSession = [
         cursor: 3,
         now: 1,
         max: 3,
-        said: (row) => ["Max: 3", row(3)],
+        said: () => ["Max: 3"],
     },
     {
         does: "Right on the last page",
@@ -153,10 +156,48 @@ const kSession = [
         max: 5,
         said: (row) => ["Now: 3", "Max: 5", row(3)],
     },
+    {
+        does: "a step key on the page's last row, which writes, then turns the page and grows the chart",
+        act: async (editor) => {
+            for (let row = 3; row < 31; ++row) await editor.press("ArrowDown");
+            await editor.press("KeyZ");
+        },
+        first: 5,
+        steps: {},
+        cursor: 0,
+        now: 5,
+        max: 7,
+        said: (row, words) => [words.row(4, 16, words.holds(1)), "Now: 5", "Max: 7"],
+    },
 ];
 
 async function said(editor) {
     return editor.page.$eval('[role="status"]', (status) => status.textContent);
+}
+
+// What the page tells a screen reader as `act` runs, in order: "status" for a new sentence,
+// "cursor" where the cursor row becomes the active descendant.
+async function told(editor, act) {
+    await editor.page.evaluate(() => {
+        window.quorlTold = [];
+        const list = document.querySelector('[role="listbox"]');
+        window.quorlHeard = (records) => {
+            for (const record of records) {
+                const what = record.target === list ? "cursor" : "status";
+                if (window.quorlTold.at(-1) !== what) window.quorlTold.push(what);
+            }
+        };
+        // One observer for both, which hears them in the order they changed.
+        window.quorlObserver = new MutationObserver(window.quorlHeard);
+        window.quorlObserver.observe(document.querySelector('[role="status"]'), {childList: true, characterData: true, subtree: true});
+        window.quorlObserver.observe(list, {attributeFilter: ["aria-activedescendant"]});
+    });
+    await act();
+    return editor.page.evaluate(() => {
+        window.quorlHeard(window.quorlObserver.takeRecords());
+        window.quorlObserver.disconnect();
+        return window.quorlTold;
+    });
 }
 
 describe("accessibility", () => {
@@ -171,7 +212,7 @@ describe("accessibility", () => {
                     {role: "listbox", name: words.list, focused: true, rows, cursorRow: step.cursor},
                     step.does,
                 );
-                assert.equal(await said(editor), step.said((row) => rows[row]).join(words.and), step.does);
+                assert.equal(await said(editor), step.said((row) => rows[row], words).join(words.and), step.does);
                 // The counters are read with their captions, never as bare numbers.
                 const texts = await readTexts(editor.page);
                 for (const [caption, value] of [
@@ -182,6 +223,18 @@ describe("accessibility", () => {
                     assert.ok(!texts.includes(String(value)) && !texts.includes(caption), `${step.does}: ${texts}`);
                 }
             }
+            assert.deepEqual(editor.errors, []);
+            await editor.close();
+        });
+
+        test(`${language}: what a key wrote is said before the cursor row becomes the active descendant`, async () => {
+            const editor = await EditorPage.open(session.browser, session.site.url, {languages: words.languages});
+            assert.deepEqual(await told(editor, () => editor.press("KeyZ")), ["status", "cursor"]);
+            assert.equal(await said(editor), words.row(1, 1, words.holds(1)));
+            assert.deepEqual(await told(editor, () => editor.press("ArrowDown")), ["status", "cursor"]);
+            assert.equal(await said(editor), "", "a move alone: the active descendant names the row");
+            assert.deepEqual(await told(editor, () => editor.click("cmdNextM")), ["status"]);
+            assert.equal(await said(editor), "Max: 5", "the focus comes back to the page, which names the cursor row");
             assert.deepEqual(editor.errors, []);
             await editor.close();
         });
