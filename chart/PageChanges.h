@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "base/Error.h"
 #include "chart/Chart.h"
+#include "chart/MeasureStep.h"
 
 // What the page shows a listener who cannot see it, and what changed between two moments, so
 // that a screen reader can be told once what a command (or several) changed.
