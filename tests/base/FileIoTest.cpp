@@ -12,14 +12,10 @@
 #include "WriteTarget.h"
 #include "base/FileIoShared.h"
 #include "base/Utf8.h"
-#include "chart/ChartFile.h"
-#include "support/ChartFixtures.h"
 #include "support/ErrorValues.h"
 #include "support/FileSizeLimit.h"
-#include "support/NonOrdinaryFiles.h"
 #include "support/Permissions.h"
 #include "support/TempDir.h"
-#include "support/Watchdog.h"
 #include "support/WriteFaults.h"
 
 namespace quorl {
@@ -33,32 +29,6 @@ using test_support::writeBytes;
 using test_support::kNewContent;
 using test_support::sorted;
 using test_support::WriteTarget;
-
-class NotAChartFile : public testing::TestWithParam<test_support::NotAChartFileCase> {};
-
-TEST_P(NotAChartFile, IsRefusedBeforeItIsReadAndTheChartStays)
-{
-    TempDir dir;
-    const fs::path path = GetParam().make(dir.path());
-    if (path.empty())
-        GTEST_SKIP() << "only root may make a device";
-    Chart chart = test_support::someChart();
-    chart.NowMeasure = 2;
-    const Chart before = chart;
-
-    Result<TextsRead, ChartFileError> texts = errors::FileNameEmpty{};  // until it is read
-    {
-        test_support::Watchdog watchdog(20);  // a read that blocks ends the test program
-        texts = ReadChartFile(path, chart);
-    }
-
-    ASSERT_FALSE(texts);
-    EXPECT_EQ(texts.error(), ChartFileError(GetParam().error));
-    EXPECT_EQ(chart, before);
-}
-
-INSTANTIATE_TEST_SUITE_P(Inputs, NotAChartFile, testing::ValuesIn(test_support::notChartFiles()),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadWholeFile, TakesAFileUpToItsSizeLimit)
 {

@@ -8,8 +8,10 @@
 #include "support/ChartFixtures.h"
 #include "support/ErrorValues.h"
 #include "support/FileSizeLimit.h"
+#include "support/NonOrdinaryFiles.h"
 #include "support/Permissions.h"
 #include "support/TempDir.h"
+#include "support/Watchdog.h"
 #include "support/WriteFaults.h"
 
 namespace quorl {
@@ -125,6 +127,34 @@ INSTANTIATE_TEST_SUITE_P(Files, OpenFailure,
                          testing::Values(OpenFailureCase{"missing.txt", errors::CannotOpen{reason(SystemReason::NotFound, kNotFound)}},
                                          OpenFailureCase{"folder", errors::NotAnOrdinaryFile{FileKind::Folder}},
                                          OpenFailureCase{"refused.txt", ChartFileError{errors::MeasureLineTooShort{5}, {.line = 6}}}));
+
+// Open on what is no chart file at all: refused before it is read, and a read that could block
+// does not.
+class NotAChartFile : public testing::TestWithParam<test_support::NotAChartFileCase> {};
+
+TEST_P(NotAChartFile, IsRefusedBeforeItIsReadAndTheChartStays)
+{
+    TempDir dir;
+    const std::filesystem::path path = GetParam().make(dir.path());
+    if (path.empty())
+        GTEST_SKIP() << "only root may make a device";
+    Chart chart = test_support::someChart();
+    chart.NowMeasure = 2;
+    const Chart before = chart;
+
+    Result<TextsRead, ChartFileError> texts = errors::FileNameEmpty{};  // until it is read
+    {
+        test_support::Watchdog watchdog(20);  // a read that blocks ends the test program
+        texts = ReadChartFile(path, chart);
+    }
+
+    ASSERT_FALSE(texts);
+    EXPECT_EQ(texts.error(), ChartFileError(GetParam().error));
+    EXPECT_EQ(chart, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, NotAChartFile, testing::ValuesIn(test_support::notChartFiles()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quorl

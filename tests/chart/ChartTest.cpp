@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "chart/PageRowPlace.h"
+
 namespace quorl {
 namespace {
 
@@ -71,6 +73,16 @@ TEST_P(PageRowMapping, RowAddressesItsMeasureAndStep)
 INSTANTIATE_TEST_SUITE_P(Rows, PageRowMapping,
                          testing::Values(PageRowCase{0, 0, 0, 0}, PageRowCase{0, 15, 0, 15}, PageRowCase{0, 16, 1, 0},
                                          PageRowCase{4, 31, 5, 15}, PageRowCase{4, 20, 5, 4}, PageRowCase{298, 31, 299, 15}));
+
+// The page's rows stand for the places the chart's page-row mapping gives, counted from 1.
+TEST(RowPlace, ComesFromThePageRowMapping)
+{
+    Chart chart;
+    chart.NowMeasure = 4;
+    EXPECT_EQ(pageRowPlace(chart, 0), (MeasureStep{5, 1}));
+    EXPECT_EQ(pageRowPlace(chart, 15), (MeasureStep{5, 16}));
+    EXPECT_EQ(pageRowPlace(chart, 17), (MeasureStep{6, 2}));
+}
 
 TEST(Chart, CursorStepIsThePageRowOfTheCursor)
 {

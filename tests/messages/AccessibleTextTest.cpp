@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "chart/PageRowPlace.h"
 #include "messages/ErrorText.h"
 
 namespace quorl::messages {
@@ -45,16 +44,6 @@ TEST(RowPlace, IsWordedAsTheErrorsWordAPlace)
         const Words words(Register::Window, language);
         EXPECT_TRUE(rowName({12, 9}, 2, words).starts_with(stepPlace({12, 9}, words) + ": ")) << language;
     }
-}
-
-// The page's rows stand for the places the chart's page-row mapping gives, counted from 1.
-TEST(RowPlace, ComesFromThePageRowMapping)
-{
-    Chart chart;
-    chart.NowMeasure = 4;
-    EXPECT_EQ(pageRowPlace(chart, 0), (MeasureStep{5, 1}));
-    EXPECT_EQ(pageRowPlace(chart, 15), (MeasureStep{5, 16}));
-    EXPECT_EQ(pageRowPlace(chart, 17), (MeasureStep{6, 2}));
 }
 
 TEST(PageWords, NameThePageAndTheSmallButtonsByWhatTheyDo)
