@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-// PNG files, for the icons of the web application: a small deflate of its own (fixed Huffman
-// codes, runs of repeated bytes), enough for pictures of a few flat colours, and no library.
+// PNG files, for the web application's icons and first page, packed by zlib (Deflate.h).
 namespace quorl::pic {
 
 // A PNG file of a `width` × `height` picture of 0xAARRGGBB pixels, top row first.

@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "Png.h"
-
 namespace quorl::pic {
 namespace {
 
@@ -117,8 +115,22 @@ bool insideShape(const IconShape& s, double x, double y)
     return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= s.radius * s.radius;
 }
 
-// The icon at `size` pixels as 0xAARRGGBB, top row first: each pixel sampled 4 × 4 times, so
-// that edges and corners are smooth at the small sizes too.
+// Little-endian, as BMP and ICO files hold their numbers.
+void put16(std::string& out, std::uint32_t v)
+{
+    out += static_cast<char>(v & 0xFF);
+    out += static_cast<char>((v >> 8) & 0xFF);
+}
+
+void put32(std::string& out, std::uint32_t v)
+{
+    put16(out, v & 0xFFFF);
+    put16(out, v >> 16);
+}
+
+}  // namespace
+
+// Each pixel sampled 4 × 4 times, so that edges and corners are smooth at the small sizes too.
 std::vector<std::uint32_t> iconPixels(int size)
 {
     const std::vector<IconShape> shapes = iconShapes();
@@ -150,21 +162,6 @@ std::vector<std::uint32_t> iconPixels(int size)
     }
     return pixels;
 }
-
-// Little-endian, as BMP and ICO files hold their numbers.
-void put16(std::string& out, std::uint32_t v)
-{
-    out += static_cast<char>(v & 0xFF);
-    out += static_cast<char>((v >> 8) & 0xFF);
-}
-
-void put32(std::string& out, std::uint32_t v)
-{
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
-
-}  // namespace
 
 std::string iconSvg()
 {
@@ -223,12 +220,7 @@ std::string iconIco()
     return ico;
 }
 
-std::string iconPng(int size)
-{
-    return encodePng(size, size, iconPixels(size));
-}
-
-std::string firstPagePng()
+std::vector<std::uint32_t> firstPagePixels()
 {
     constexpr std::uint32_t kOpaque = 0xFF000000;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(layout::kColumnWidth * layout::kClientHeight), 0);
@@ -244,7 +236,7 @@ std::string firstPagePng()
     const Raster marker = filled(layout::kMarkerWidth, layout::kRowHeight, layout::kMarkerColour);
     for (const int left : layout::kMarkerLefts)
         put(marker, left, layout::rowTop(0));
-    return encodePng(layout::kColumnWidth, layout::kClientHeight, pixels);
+    return pixels;
 }
 
 std::string encodeBmp(const Raster& raster)

@@ -46,14 +46,15 @@ std::string iconSvg();
 // The same icon as a Windows .ico file, at the sizes Windows shows (16 to 256 pixels).
 std::string iconIco();
 
-// The same icon as a PNG file of `size` × `size` pixels, for web applications.
-std::string iconPng(int size);
+// The same icon at `size` × `size` pixels as 0xAARRGGBB, top row first (the web
+// application's icons are PNG files of it).
+std::vector<std::uint32_t> iconPixels(int size);
 
-// The page as the editor first shows it, as a PNG file of the page's column, kColumnWidth ×
-// kClientHeight pixels: the two measures of an empty chart with the cursor on the first row,
-// drawn from these pictures where the page's layout places them, clear where it places
-// nothing. The web page shows it until its core has started and draws the same pixels.
-std::string firstPagePng();
+// The page as the editor first shows it, kColumnWidth × kClientHeight pixels as 0xAARRGGBB,
+// top row first: the two measures of an empty chart with the cursor on the first row, drawn
+// from these pictures where the page's layout places them, clear where it places nothing.
+// The web page shows it as a PNG file until its core has started and draws the same pixels.
+std::vector<std::uint32_t> firstPagePixels();
 
 // A 24-bit uncompressed BMP file of `raster`.
 std::string encodeBmp(const Raster& raster);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "Png.h"
 #include "TileArt.h"
 
 namespace {
@@ -28,7 +29,7 @@ std::optional<std::string> picture(const std::string& path)
     if (path.ends_with("unknown.bmp"))
         return quorl::pic::encodeBmp(quorl::pic::unknownStepTile());
     if (path.ends_with("first-page.png"))
-        return quorl::pic::firstPagePng();
+        return quorl::pic::encodePng(quorl::layout::kColumnWidth, quorl::layout::kClientHeight, quorl::pic::firstPagePixels());
     if (path.ends_with(".svg"))
         return quorl::pic::iconSvg();
     if (path.ends_with(".ico"))
@@ -37,7 +38,7 @@ std::optional<std::string> picture(const std::string& path)
     if (path.ends_with(".png") && dash != std::string::npos) {
         const int size = std::atoi(path.c_str() + dash + 1);
         if (size > 0 && size <= 1024)
-            return quorl::pic::iconPng(size);
+            return quorl::pic::encodePng(size, size, quorl::pic::iconPixels(size));
     }
     return std::nullopt;
 }

@@ -1,4 +1,4 @@
-// The PNG files of the web application's icons, read back by Qt's own PNG reader.
+// The PNG files of the web application's icons and first page, read back by Qt's own PNG reader.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -38,12 +38,27 @@ TEST(Png, ReadsBackEveryPixelAsWritten)
 TEST(Png, DrawsTheIconAtTheSizesWebApplicationsAskFor)
 {
     for (const int size : {192, 512}) {
-        const std::string png = pic::iconPng(size);
+        const std::string png = pic::encodePng(size, size, pic::iconPixels(size));
         const QImage icon = read(png);
         EXPECT_EQ(icon.size(), QSize(size, size));
         EXPECT_LT(png.size(), 64u * 1024) << "flat colours pack small";
         EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << "a transparent corner";
     }
+}
+
+// The page before the core starts is inlined into the web page, which every first visit
+// downloads: a few flat colours must pack to a few kilobytes (a deflate of runs alone took 51).
+TEST(Png, PacksTheFirstPageSmallAndWhole)
+{
+    const std::vector<std::uint32_t> pixels = pic::firstPagePixels();
+    const std::string png = pic::encodePng(layout::kColumnWidth, layout::kClientHeight, pixels);
+    EXPECT_LT(png.size(), 4u * 1024);
+
+    const QImage page = read(png).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(page.size(), QSize(layout::kColumnWidth, layout::kClientHeight));
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            ASSERT_EQ(page.pixel(x, y), pixels[static_cast<std::size_t>(y * page.width() + x)]) << x << ", " << y;
 }
 
 }  // namespace
