@@ -69,6 +69,20 @@ public:
     // Runs what the window left for later: its news to assistive technology comes after Qt's.
     static void settle() { QCoreApplication::processEvents(); }
 
+    // Lets the window finish telling what came before and forgets it, so that a case hears its
+    // own command alone.
+    void forgetWhatWasSaid()
+    {
+        settle();
+        forget();
+    }
+
+    void startFrom(int nowMeasure, int maxMeasure, int cursorRow)
+    {
+        setState(nowMeasure, maxMeasure, cursorRow);
+        forgetWhatWasSaid();
+    }
+
     QAccessibleInterface* page() const { return QAccessible::queryAccessibleInterface(form->findChild<PageAccessibility*>()); }
     QString rowName(int row) const { return page()->child(row)->text(QAccessible::Name); }
     QAccessibleInterface* accessible(const char* name) const { return QAccessible::queryAccessibleInterface(control(name)); }
@@ -218,9 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                     0},
         CommandCase{"AStepKeyOnThePagesLastRowSaysTheStepThenTurnsThePage",
                     [](Accessibility& t) {
-                        t.setState(0, 2, 31);
-                        Accessibility::settle();
-                        t.forget();
+                        t.startFrom(0, 2, 31);
                         t.type('z');
                     },
                     "step 16 of measure 2: lane 1, Now: 3, Max: 5",
@@ -228,9 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                     0},
         CommandCase{"UpOffTheTopOfAPageTurnsItBackToItsLastRow",
                     [](Accessibility& t) {
-                        t.setState(2, 4, 0);
-                        Accessibility::settle();
-                        t.forget();
+                        t.startFrom(2, 4, 0);
                         t.press(Qt::Key_Up);
                     },
                     "Now: 1",
@@ -245,8 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](Accessibility& t) {
                         t.type('v');
                         t.press(Qt::Key_Up);
-                        Accessibility::settle();
-                        t.forget();
+                        t.forgetWhatWasSaid();
                         QTest::mouseClick(t.row(0), Qt::RightButton, Qt::NoModifier, QPoint(50, 7));
                     },
                     "step 1 of measure 1: empty",
@@ -261,9 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                     0},
         CommandCase{"ThePreviousPageButton",
                     [](Accessibility& t) {
-                        t.setState(4, 10, 7);
-                        Accessibility::settle();
-                        t.forget();
+                        t.startFrom(4, 10, 7);
                         t.click(t.button("cmdBack"));
                     },
                     "Now: 3",
