@@ -30,7 +30,11 @@ def main():
             query = self.rfile.read(int(self.headers.get("Content-Length", 0)))
             if failures_left[0] > 0:
                 failures_left[0] -= 1
-                self.send_error(503, "busy")
+                try:
+                    self.send_error(503, "busy")
+                except (BrokenPipeError, ConnectionResetError):
+                    # The signer hangs up once it has read the status, before the body.
+                    pass
                 return
             with tempfile.TemporaryDirectory() as scratch:
                 query_file = pathlib.Path(scratch, "query.tsq")
