@@ -9,17 +9,18 @@ import {PageView, loadPictures} from "./page.mjs";
 const $ = (id) => document.getElementById(id);
 
 class Editor {
-    constructor(core, pictures) {
+    constructor(core) {
         this.core = core;
         this.page = $("page");
         this.canvas = $("pageCanvas");
-        this.view = new PageView(this.canvas, pictures, core.layout);
+        this.view = new PageView(this.canvas, () => loadPictures(core), core.layout);
         this.accessibility = new PageAccessibility(this.page, core);
         this.dialog = new CommonDialog($("openInput"));
         this.messageBox = $("messageBox");
-        // The picture that shows the page until the core has started, over the canvas: taken
-        // up once the canvas holds the same page (start()).
-        this.firstPage = null;
+        // The picture that shows the page, over the canvas, until the page first changes: the
+        // canvas is drawn then, not at the start, which shows nothing new and so waits for no
+        // picture of the core's.
+        this.firstPage = $("firstPage");
         this.busy = false; // a file command is waiting for the user or the browser
     }
 
@@ -27,23 +28,27 @@ class Editor {
         document.documentElement.lang = this.core.language;
         this.keepCanvasSharp();
         this.listen();
-        this.showEverything();
-        this.firstPage = $("firstPage");
+        this.show({nowMeasure: true, maxMeasure: true, page: true}, {drawn: true});
         this.backToTheChart();
         $("client").removeAttribute("aria-busy");
         performance.mark("quorl-first-page"); // start-up's end, for the benchmark
+        // The pictures in the first idle moment after the start, so that the first change
+        // waits for them only when it comes at once.
+        const whenIdle = window.requestIdleCallback ?? ((run) => setTimeout(run, 50));
+        whenIdle(() => this.view.preparePictures());
     }
 
-    // The counters and the page that `changed` (what a rule changed) names.
-    show(changed) {
+    // The counters and the page that `changed` (what a rule changed) names; `drawn`: whether
+    // the screen shows them already (the page's HTML does at the start).
+    show(changed, {drawn = false} = {}) {
         if (changed.nowMeasure) $("lblNow").textContent = String(this.core.nowMeasure() + 1);
         if (changed.maxMeasure) $("lblMax").textContent = String(this.core.maxMeasure() + 1);
-        if (changed.page) {
+        if (changed.page && !drawn) {
             const steps = this.core.layout.rowTops.map((_, row) => this.core.rowStep(row));
             this.view.draw({steps, cursorRow: this.core.cursorRow()});
-            // The canvas under the first page's picture holds the same page from the start, but
-            // at scales such as 150 % it places some row edges a device pixel away from where the
-            // browser's scaling of the picture puts them: the picture goes with the first change.
+            // The canvas takes over from the first page's picture with the first change, in one
+            // go: at scales such as 150 % it places some row edges a device pixel away from where
+            // the browser's scaling of the picture puts them.
             if (this.firstPage) {
                 this.firstPage.remove();
                 this.firstPage = null;
@@ -241,7 +246,7 @@ async function main() {
     await afterTheNextFrame();
     const core = await startCore(navigator.languages ?? [navigator.language]);
     performance.mark("quorl-core-ready"); // for the benchmark
-    const editor = new Editor(core, loadPictures(core));
+    const editor = new Editor(core);
     editor.start();
     // Kept for offline use once the page runs, so that the worker's downloads never compete
     // with the start; a page opened from disk has no worker.

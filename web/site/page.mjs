@@ -17,10 +17,12 @@ export function loadPictures(core) {
 }
 
 export class PageView {
-    // `layout`: the core's layout of the page, in CSS pixels.
-    constructor(canvas, pictures, layout) {
+    // `makePictures`: makes the pictures the page is drawn from (loadPictures), when first
+    // needed; `layout`: the core's layout of the page, in CSS pixels.
+    constructor(canvas, makePictures, layout) {
         this.canvas = canvas;
-        this.pictures = pictures;
+        this.makePictures = makePictures;
+        this.pictures = null;
         this.layout = layout;
         this.state = null;
         canvas.style.width = `${layout.columnWidth}px`;
@@ -32,6 +34,11 @@ export class PageView {
         const {rowLeft, rowWidth, rowHeight, rowTops} = this.layout;
         if (x < rowLeft || x >= rowLeft + rowWidth) return -1;
         return rowTops.findIndex((top) => y >= top && y < top + rowHeight);
+    }
+
+    // Makes the pictures unless they are made: the first draw does, or an idle moment before it.
+    preparePictures() {
+        this.pictures ??= this.makePictures();
     }
 
     // Gives the canvas `width` × `height` device pixels over its CSS pixels.
@@ -62,6 +69,7 @@ export class PageView {
     // state: {steps: the step value of each page row, cursorRow}
     draw(state) {
         this.state = state;
+        this.preparePictures();
         const {columnWidth, barTops, barHeight, rowLeft, rowWidth, rowHeight, rowTops, markerLefts, markerWidth, markerColour} =
             this.layout;
         const context = this.canvas.getContext("2d");
