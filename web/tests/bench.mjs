@@ -1,8 +1,8 @@
 // The web page's benchmark (not a test; scripts/dev web --bench runs it): the site's transfer
 // size, gzipped as a server sends it; a first visit in headless Chromium with an empty cache
 // over HTTP/1.1, from navigation to the first frame and to the editor ready for keys, against
-// a page of one line and a chart's own HTML page (as the core exports it) served by the same
-// server; and a key press handled and drawn, in the page's own clock. Goals: under 150 KB; the
+// a page of one line, a chart's own HTML page (as the core exports it) and the editor's page
+// without its code, served by the same server; and a key press handled and drawn, in the page's own clock. Goals: under 150 KB; the
 // first frame at most 1.25 times the page of one line, ready for keys at most 2 times; a key
 // under 2 ms.
 //   node bench.mjs SITE_FOLDER [OTHER_SITE_FOLDER...]
@@ -29,6 +29,7 @@ const kCharts = [
     {name: "typical.html", measures: 64},
     {name: "full.html", measures: 301},
 ];
+const kWindowLabel = "the editor's HTML and CSS alone";
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const loadAverage = () =>
     os
@@ -61,12 +62,14 @@ function transferSize() {
 // that holds `firstSelector`, what the page shows first (for the editor, its last control,
 // after the first page's picture: the window as its HTML and CSS draw it, before the core has
 // started); and the page ready, the frame after all it shows is there: a static page's
-// parser's end, the editor's mark "quorl-first-page" once its core has drawn the page and
-// takes keys.
+// parser's end, the editor's mark "quorl-first-page" once its core has started and takes keys.
+// A frame's time is when the browser draws it, its animation frame callbacks' run: the time
+// these callbacks are given is when the frame was due, which may be long before a busy page
+// draws it.
 function watchForFrames(kind, firstSelector) {
     const nextFrame = (resolve) => requestAnimationFrame(() => resolve(performance.now()));
     window.quorlFirstFrame = new Promise((resolve) => {
-        const look = (now) => (document.querySelector(firstSelector) ? resolve(now) : requestAnimationFrame(look));
+        const look = () => (document.querySelector(firstSelector) ? resolve(performance.now()) : requestAnimationFrame(look));
         requestAnimationFrame(look);
     });
     window.quorlReady = new Promise((resolve) => {
@@ -174,6 +177,12 @@ fs.writeFileSync(
     '<!DOCTYPE html><html lang="ja"><head><meta charset="utf-8"><title>QuorltoHTML</title></head>' +
         "<body><p>QuorltoHTML 譜面入力簡易エディタ</p></body></html>",
 );
+// The editor's window as its HTML and CSS alone draw it, without its code: the same first
+// frame as a static page.
+fs.writeFileSync(
+    path.join(staticFolder, "window.html"),
+    fs.readFileSync(path.join(site, "index.html"), "utf8").replace(/<script type="module">[^]*?<\/script>/, ""),
+);
 const servers = await Promise.all([site, ...otherSites, staticFolder, kModuleFolder].map((folder) => serveSite(folder)));
 const [editorSite, ...otherEditorSites] = servers.slice(0, -2);
 const [staticSite, modulesSite] = servers.slice(-2);
@@ -196,6 +205,7 @@ try {
         {label: "the editor", url: editorSite.url, kind: "editor", first: "#cmdHTML"},
         ...otherEditorSites.map(({url}, i) => ({label: `the editor of ${otherSites[i]}`, url, kind: "editor", first: "#cmdHTML"})),
         ...kCharts.map(({name, label}) => ({label, url: staticSite.url + name, kind: "static", first: "table"})),
+        {label: kWindowLabel, url: `${staticSite.url}window.html`, kind: "static", first: "#cmdHTML"},
         {label: "a page of one line", url: `${staticSite.url}line.html`, kind: "static", first: "p"},
     ];
     console.log(`== a first visit: its first frame, and the page ready for keys, median of ${kStarts} each (headless Chromium, HTTP/1.1)`);
@@ -208,6 +218,7 @@ try {
     const medianOf = (i, name) => median(visits[i].map((visit) => visit[name]));
     const line = pages.findIndex(({label}) => label === "a page of one line");
     const chart = pages.findIndex(({label}) => label === kCharts[0].label);
+    const windowAlone = pages.findIndex(({label}) => label === kWindowLabel);
     for (const [i, {label, kind}] of pages.entries()) {
         const [firstFrame, ready] = [medianOf(i, "firstFrame"), medianOf(i, "ready")];
         console.log(
@@ -220,10 +231,14 @@ try {
                 `    against the page of one line: first frame ${times(firstFrame, medianOf(line, "firstFrame"))} (goal at most 1.25), ` +
                     `ready ${times(ready, medianOf(line, "ready"))} (goal at most 2)`,
             );
-            console.log(
-                `    against ${kCharts[0].label}: first frame ${times(firstFrame, medianOf(chart, "firstFrame"))}, ` +
-                    `ready ${times(ready, medianOf(chart, "ready"))}`,
-            );
+            for (const [reference, name] of [
+                [chart, kCharts[0].label],
+                [windowAlone, kWindowLabel],
+            ])
+                console.log(
+                    `    against ${name}: first frame ${times(firstFrame, medianOf(reference, "firstFrame"))}, ` +
+                        `ready ${times(ready, medianOf(reference, "ready"))}`,
+                );
         }
         const at = (name) => {
             const times = visits[i].map((visit) => visit[name]).filter(Number.isFinite);
