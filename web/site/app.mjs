@@ -18,8 +18,7 @@ class Editor {
         this.dialog = new CommonDialog($("openInput"));
         this.messageBox = $("messageBox");
         // The picture that shows the page, over the canvas, until the page first changes: the
-        // canvas is drawn then, not at the start, which shows nothing new and so waits for no
-        // picture of the core's.
+        // canvas is first drawn then, as the start shows nothing the picture does not.
         this.firstPage = $("firstPage");
         this.busy = false; // a file command is waiting for the user or the browser
     }
@@ -34,8 +33,9 @@ class Editor {
         performance.mark("quorl-first-page"); // start-up's end, for the benchmark
         // The pictures in the first idle moment after the start, so that the first change
         // waits for them only when it comes at once.
-        const whenIdle = window.requestIdleCallback ?? ((run) => setTimeout(run, 50));
-        whenIdle(() => this.view.preparePictures());
+        const prepare = () => this.view.preparePictures();
+        if ("requestIdleCallback" in window) requestIdleCallback(prepare);
+        else setTimeout(prepare, 50);
     }
 
     // The counters and the page that `changed` (what a rule changed) names; `drawn`: whether
