@@ -2,9 +2,9 @@
 // size, gzipped as a server sends it; a first visit in headless Chromium with an empty cache
 // over HTTP/1.1, from navigation to the first frame and to the editor ready for keys, against
 // a page of one line, a chart's own HTML page (as the core exports it) and the editor's page
-// without its code, served by the same server; and a key press handled and drawn, in the page's own clock. Goals: under 150 KB; the
-// first frame at most 1.25 times the page of one line, ready for keys at most 2 times; a key
-// under 2 ms.
+// without its code, served by the same server; and a key press handled and drawn, in the
+// page's own clock. Goals: under 150 KB; the first frame at most 1.25 times the page of one
+// line, ready for keys at most 2 times; a key under 2 ms.
 //   node bench.mjs SITE_FOLDER [OTHER_SITE_FOLDER...]
 // Other sites (other builds of the page) are visited side by side with the first.
 import fs from "node:fs";
@@ -13,6 +13,7 @@ import path from "node:path";
 import {fileURLToPath} from "node:url";
 import zlib from "node:zlib";
 import puppeteer from "puppeteer-core";
+import {withoutItsCode} from "./support/scriptless.mjs";
 import {serveSite} from "./support/server.mjs";
 
 const site = path.resolve(process.argv[2] ?? process.env.QUORL_SITE ?? "site");
@@ -63,8 +64,8 @@ function transferSize() {
 // after the first page's picture: the window as its HTML and CSS draw it, before the core has
 // started); and the page ready, the frame after all it shows is there: a static page's
 // parser's end, the editor's mark "quorl-first-page" once its core has started and takes keys.
-// A frame's time is when the browser draws it, its animation frame callbacks' run: the time
-// these callbacks are given is when the frame was due, which may be long before a busy page
+// A frame is timed when its animation frame callbacks run, as the browser draws it, not by the
+// time they are given: that is when the frame was due, which can be long before a busy page
 // draws it.
 function watchForFrames(kind, firstSelector) {
     const nextFrame = (resolve) => requestAnimationFrame(() => resolve(performance.now()));
@@ -177,12 +178,8 @@ fs.writeFileSync(
     '<!DOCTYPE html><html lang="ja"><head><meta charset="utf-8"><title>QuorltoHTML</title></head>' +
         "<body><p>QuorltoHTML 譜面入力簡易エディタ</p></body></html>",
 );
-// The editor's window as its HTML and CSS alone draw it, without its code: the same first
-// frame as a static page.
-fs.writeFileSync(
-    path.join(staticFolder, "window.html"),
-    fs.readFileSync(path.join(site, "index.html"), "utf8").replace(/<script type="module">[^]*?<\/script>/, ""),
-);
+// The editor's window as a static page draws it.
+fs.writeFileSync(path.join(staticFolder, "window.html"), withoutItsCode(fs.readFileSync(path.join(site, "index.html"), "utf8")));
 const servers = await Promise.all([site, ...otherSites, staticFolder, kModuleFolder].map((folder) => serveSite(folder)));
 const [editorSite, ...otherEditorSites] = servers.slice(0, -2);
 const [staticSite, modulesSite] = servers.slice(-2);

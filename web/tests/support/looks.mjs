@@ -6,6 +6,7 @@ import os from "node:os";
 import path from "node:path";
 import {decodeBmp} from "./bmp.mjs";
 import {EditorPage, kRowLeft, kRowWidth} from "./editor.mjs";
+import {withoutItsCode} from "./scriptless.mjs";
 import {serveSite} from "./server.mjs";
 import {kPictureFolder, kSiteFolder} from "./session.mjs";
 
@@ -39,7 +40,7 @@ export async function firstFrame(browser, options) {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), "quorl-first-frame-"));
     const scriptless = await (async () => {
         const page = fs.readFileSync(path.join(kSiteFolder, "index.html"), "utf8");
-        fs.writeFileSync(path.join(folder, "index.html"), page.replace(/<script type="module">[^]*?<\/script>/, ""));
+        fs.writeFileSync(path.join(folder, "index.html"), withoutItsCode(page));
         return serveSite(folder);
     })();
     try {
